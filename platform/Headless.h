@@ -1,0 +1,3 @@
+#pragma once
+// The headless backend: step scenes without a window.
+#include "platform/headless/HeadlessRunner.h"

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    Vector3 size{1};
+    ShapeKind kind() const override { return ShapeKind::Box; }
+
+protected:
+    void fillShape(WorldShape& out) const override;
+};
+
+} // namespace engine
