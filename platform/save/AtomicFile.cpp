@@ -1,0 +1,155 @@
+#include "platform/save/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+AtomicFile::Stage interruptStage = AtomicFile::Stage::None;
+
+std::string describeErrno(std::string_view what, const std::filesystem::path& path) {
+    std::string text(what);
+    text += " '";
+    text += path.filename().string();
+    text += "': ";
+    text += std::strerror(errno);
+    return text;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the renames themselves durable; without it a power cut can bring back the old directory entry.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+std::filesystem::path AtomicFile::tempPath(const std::filesystem::path& target) {
+    std::filesystem::path p = target;
+    p += ".tmp";
+    return p;
+}
+
+std::filesystem::path AtomicFile::backupPath(const std::filesystem::path& target) {
+    std::filesystem::path p = target;
+    p += ".bak";
+    return p;
+}
+
+AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& path, std::string& out,
+                                        std::string& error) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        error = describeErrno("cannot open", path);
+        return ReadStatus::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "'" + path.filename().string() + "' is not a regular file";
+        return ReadStatus::Failed;
+    }
+    if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = describeErrno("cannot read", path);
+            ::close(fd);
+            out.clear();
+            return ReadStatus::Failed;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, bool keepBackup,
+                       std::string& error) {
+    const std::filesystem::path temp = tempPath(target);
+    const std::filesystem::path backup = backupPath(target);
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = describeErrno("cannot create", temp);
+        return false;
+    }
+    if (interruptStage == Stage::HalfTempWritten) {
+        writeAll(fd, bytes.substr(0, bytes.size() / 2));
+        ::close(fd);
+        error = "interrupted";
+        return false;
+    }
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        error = describeErrno("cannot write", temp);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = describeErrno("cannot close", temp);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (interruptStage == Stage::TempWritten) {
+        error = "interrupted";
+        return false;
+    }
+
+    bool backupMoved = false;
+    if (keepBackup) {
+        if (::rename(target.c_str(), backup.c_str()) == 0) {
+            backupMoved = true;
+        } else if (errno != ENOENT) {
+            error = describeErrno("cannot keep a backup of", target);
+            ::unlink(temp.c_str());
+            return false;
+        }
+    }
+    if (interruptStage == Stage::BackupMoved) {
+        error = "interrupted";
+        return false;
+    }
+
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        error = describeErrno("cannot replace", target);
+        if (backupMoved) ::rename(backup.c_str(), target.c_str());
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncFolder(target.parent_path());
+    return true;
+}
+
+void AtomicFile::InterruptWritesAt(Stage stage) {
+    interruptStage = stage;
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file reads and crash-safe whole-file writes.
+//
+// Write() puts the bytes in "<target>.tmp" in the same folder, flushes and fsyncs it, optionally moves
+// the current target to "<target>.bak", renames the temp file over the target and fsyncs the folder.
+// At every moment the folder holds either the old file or the new one (or, between the two renames,
+// the old one as the backup only), never a half-written target.
+class AtomicFile {
+public:
+    enum class ReadStatus { Ok, Missing, Failed };
+
+    // Where a test can cut a write short, as a crash there would.
+    enum class Stage { None, HalfTempWritten, TempWritten, BackupMoved };
+
+    static std::filesystem::path tempPath(const std::filesystem::path& target);
+    static std::filesystem::path backupPath(const std::filesystem::path& target);
+
+    // Reads the whole file into `out`. On Failed, `error` says why.
+    static ReadStatus Read(const std::filesystem::path& path, std::string& out, std::string& error);
+
+    // Replaces `target` with `bytes`. With `keepBackup` the current target (if any) becomes
+    // "<target>.bak". Returns false with `error` set when the target could not be replaced; the old
+    // target is then still in place (or as the backup).
+    static bool Write(const std::filesystem::path& target, std::string_view bytes, bool keepBackup,
+                      std::string& error);
+
+    // Test hook: every later write stops at `stage` and returns false without cleaning up, leaving the
+    // folder as a crash at that point would. Stage::None turns it off.
+    static void InterruptWritesAt(Stage stage);
+};
+
+} // namespace engine

@@ -1,0 +1,220 @@
+#include "platform/save/SaveFile.h"
+
+#include "platform/save/AtomicFile.h"
+
+#include <cstdio>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+void logWarning(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+void logError(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+} // namespace
+
+SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+const SaveFile::Json* SaveFile::Find(std::string_view key) {
+    ensureLoaded();
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &*it;
+}
+
+void SaveFile::Set(std::string_view key, Json value) {
+    ensureLoaded();
+    values_[std::string(key)] = std::move(value);
+    dirty_ = true;
+}
+
+bool SaveFile::Erase(std::string_view key) {
+    ensureLoaded();
+    const auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    values_.erase(it);
+    dirty_ = true;
+    return true;
+}
+
+bool SaveFile::Exists() {
+    ensureLoaded();
+    return disk_ == Disk::Good || disk_ == Disk::Blocked || dirty_ || !values_.empty();
+}
+
+bool SaveFile::Sync() {
+    ensureLoaded();
+    if (!dirty_) return true;
+    if (disk_ == Disk::Blocked) {
+        logError(
+            fmt::format("Save file \"{}\" was not written: the unreadable file on disk is kept", name()));
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path_.parent_path(), ec);
+    std::string error;
+    // Replacing invalid UTF-8 keeps dump() from throwing on a string that came in as raw bytes.
+    const std::string bytes = values_.dump(1, '\t', false, Json::error_handler_t::replace);
+    if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
+        logError(fmt::format("Save file \"{}\" was not written: {}", name(), error));
+        return false;
+    }
+    disk_ = Disk::Good;
+    dirty_ = false;
+    return true;
+}
+
+bool SaveFile::Remove() {
+    std::error_code ec;
+    bool ok = true;
+    for (const auto& file : {path_, AtomicFile::backupPath(path_), AtomicFile::tempPath(path_)}) {
+        std::filesystem::remove(file, ec);
+        if (ec) {
+            logError(fmt::format("Save file \"{}\" could not be deleted: {}", file.filename().string(),
+                                 ec.message()));
+            ok = false;
+        }
+    }
+    values_ = Json::object();
+    dirty_ = false;
+    disk_ = ok ? Disk::Missing : Disk::Unknown;
+    return ok;
+}
+
+std::optional<std::string> SaveFile::ReadBytes() {
+    std::string bytes;
+    std::string error;
+    switch (AtomicFile::Read(path_, bytes, error)) {
+    case AtomicFile::ReadStatus::Ok:
+        return bytes;
+    case AtomicFile::ReadStatus::Missing:
+        return std::nullopt;
+    case AtomicFile::ReadStatus::Failed:
+        break;
+    }
+    logError(fmt::format("Save file \"{}\" could not be read: {}", name(), error));
+    return std::nullopt;
+}
+
+bool SaveFile::WriteBytes(std::string_view bytes) {
+    ensureLoaded();
+    if (disk_ == Disk::Blocked) {
+        logError(
+            fmt::format("Save file \"{}\" was not replaced: the unreadable file on disk is kept", name()));
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path_.parent_path(), ec);
+    std::string error;
+    if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
+        logError(fmt::format("Save file \"{}\" was not replaced: {}", name(), error));
+        return false;
+    }
+    values_ = Json::object();
+    dirty_ = false;
+    disk_ = Disk::Unknown;
+    return true;
+}
+
+std::optional<std::chrono::system_clock::time_point> SaveFile::lastWriteTime() const {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) return std::nullopt;
+    const auto since = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+}
+
+void SaveFile::ensureLoaded() {
+    if (disk_ != Disk::Unknown) return;
+    values_ = Json::object();
+    dirty_ = false;
+
+    std::string bytes;
+    std::string error;
+    switch (AtomicFile::Read(path_, bytes, error)) {
+    case AtomicFile::ReadStatus::Missing:
+        disk_ = Disk::Missing;
+        // Only a write cut off between its two renames leaves the backup without the main file.
+        if (loadBackup())
+            logWarning(fmt::format("Save file \"{}\" was missing; its backup was loaded", name()));
+        return;
+    case AtomicFile::ReadStatus::Ok:
+        if (parse(bytes, values_)) {
+            disk_ = Disk::Good;
+            return;
+        }
+        error = "not a valid save file";
+        break;
+    case AtomicFile::ReadStatus::Failed:
+        break;
+    }
+
+    std::string asName;
+    if (!setAside(path_, asName)) {
+        disk_ = Disk::Blocked;
+        logError(
+            fmt::format("Save file \"{}\" is unreadable ({}) and could not be moved aside; it will not be "
+                        "written",
+                        name(), error));
+        loadBackup();
+        return;
+    }
+    disk_ = Disk::Missing;
+    if (loadBackup())
+        logError(
+            fmt::format("Save file \"{}\" is unreadable ({}); moved aside as \"{}\", its backup was loaded",
+                        name(), error, asName));
+    else
+        logError(fmt::format("Save file \"{}\" is unreadable ({}); moved aside as \"{}\", no backup to load",
+                             name(), error, asName));
+}
+
+bool SaveFile::loadBackup() {
+    const std::filesystem::path backup = AtomicFile::backupPath(path_);
+    std::string bytes;
+    std::string error;
+    const AtomicFile::ReadStatus status = AtomicFile::Read(backup, bytes, error);
+    if (status == AtomicFile::ReadStatus::Missing) return false;
+    Json parsed;
+    if (status == AtomicFile::ReadStatus::Ok && parse(bytes, parsed)) {
+        values_ = std::move(parsed);
+        return true;
+    }
+    // A bad backup is set aside too, so a later write cannot rotate over it.
+    std::string asName;
+    if (setAside(backup, asName))
+        logError(fmt::format("Backup \"{}\" is unreadable; moved aside as \"{}\"", backup.filename().string(),
+                             asName));
+    else
+        logError(fmt::format("Backup \"{}\" is unreadable", backup.filename().string()));
+    return false;
+}
+
+bool SaveFile::setAside(const std::filesystem::path& file, std::string& asName) {
+    std::error_code ec;
+    for (int n = 1; n <= 9999; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".corrupt-" + std::to_string(n);
+        if (std::filesystem::exists(aside, ec) || ec) continue;
+        std::filesystem::rename(file, aside, ec);
+        if (ec) return false;
+        asName = aside.filename().string();
+        return true;
+    }
+    return false;
+}
+
+bool SaveFile::parse(const std::string& bytes, Json& out) const {
+    Json parsed = Json::parse(bytes, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return false;
+    out = std::move(parsed);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// One key-value save file and its in-memory copy.
+//
+// The file is read on first use and then served from memory; changes stay in memory until Sync().
+// A main file that cannot be read or parsed is renamed "<name>.corrupt-<n>" (never overwritten) and
+// "<name>.bak", the previous good file, is loaded in its place.
+class SaveFile {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit SaveFile(std::filesystem::path path);
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string name() const { return path_.filename().string(); }
+
+    // The stored value of `key`, or null when the file has no such key.
+    const Json* Find(std::string_view key);
+    void Set(std::string_view key, Json value);
+    // True when the key was there.
+    bool Erase(std::string_view key);
+
+    // True when the file is on disk or has keys not yet written.
+    bool Exists();
+    // Writes the in-memory copy when it changed since the last read or write. False on failure; the
+    // copy then stays unwritten (and the file on disk as it was).
+    bool Sync();
+    // Deletes the file with its backup and temp file; the in-memory copy becomes empty.
+    bool Remove();
+
+    // The file's bytes as they are on disk, or nothing when there is no file.
+    std::optional<std::string> ReadBytes();
+    // Replaces the file with `bytes` (kept as they are, atomically, the old file as backup) and drops
+    // the in-memory copy, so the next access reads the new content.
+    bool WriteBytes(std::string_view bytes);
+    std::optional<std::chrono::system_clock::time_point> lastWriteTime() const;
+
+private:
+    enum class Disk { Unknown, Missing, Good, Blocked };
+
+    void ensureLoaded();
+    bool loadBackup();
+    bool setAside(const std::filesystem::path& file, std::string& asName);
+    bool parse(const std::string& bytes, Json& out) const;
+
+    std::filesystem::path path_;
+    Json values_ = Json::object();
+    Disk disk_ = Disk::Unknown;
+    bool dirty_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// The game's settings file: "settings.json" in the user's config folder, read once at start.
+// Whatever the file lacks (or holds with a wrong type) keeps the built-in value below. Secrets have
+// no built-in value, and no log line ever prints a setting's value.
+//
+//   { "cloud":   { "host": "...", "apiKey": "..." },
+//     "adverts": { "rewardedUnitId": "...", "rewardedTestUnitId": "...", "testMode": false },
+//     "links":   { "store": "...", "youtube": "...", "tiktok": "...", "instagram": "...",
+//                  "supportMail": "..." },
+//     "save":    { "repeat": true, "saveOnQuit": false } }
+class Settings {
+public:
+    // Cloud save endpoint: its host name and API key.
+    std::string cloudHost;
+    std::string cloudApiKey;
+
+    // Rewarded advert unit ids; testMode picks the test one.
+    std::string advertUnitId;
+    std::string advertTestUnitId;
+    bool advertTestMode = false;
+
+    // Outbound links: the store page, the three social pages and the support mail address.
+    std::string storeUrl;
+    std::string youtubeUrl;
+    std::string tiktokUrl;
+    std::string instagramUrl;
+    std::string supportMail;
+
+    // Save service: repeat saving while the game runs; write the save on quit.
+    bool saveRepeat = true;
+    bool saveOnQuit = false;
+
+    // The settings the game runs with, read from path() at first use.
+    static Settings& current();
+    // "$XDG_CONFIG_HOME/cafe/settings.json", or "~/.config/cafe/settings.json" when that is not set.
+    static std::filesystem::path defaultPath();
+    static const std::filesystem::path& path();
+    // Reads current() from another file from now on (tests point it at a temp folder).
+    static void setPath(std::filesystem::path file);
+
+    // The settings in `file`, built-in values for what it lacks. A missing file gives the built-in
+    // values; an unreadable one does too, with a warning line.
+    static Settings Load(const std::filesystem::path& file);
+};
+
+} // namespace engine
