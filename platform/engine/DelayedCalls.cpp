@@ -8,8 +8,9 @@
 namespace engine {
 
 void DelayedCalls::Add(Component* c, int method, float delay, float period) {
-    calls_.push_back({c, Ref<Component>(c), method, Time::timeAsDouble() + std::max(0.0f, delay),
-                      static_cast<double>(period), true});
+    calls_.push_back({c, Ref<Component>(c), method,
+                      Time::timeAsDouble() + Time::Seconds(std::max(0.0f, delay)),
+                      period < 0 ? -1.0 : Time::Seconds(period), true});
 }
 
 void DelayedCalls::Cancel(const Component* c, int method) {

@@ -76,7 +76,7 @@ void RoutineHandle::await_suspend(std::coroutine_handle<> h) const noexcept {
 void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
     auto& p = h.promise();
     p.kind = WaitKind::Seconds;
-    p.wakeTime = Time::timeAsDouble() + seconds;
+    p.wakeTime = Time::timeAsDouble() + Time::Seconds(seconds);
     p.suspendFrame = Time::frameCount();
 }
 

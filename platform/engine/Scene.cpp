@@ -73,7 +73,7 @@ GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
 void Scene::Destroy(GameObject* obj, float delay) {
     if (!obj || !obj->alive()) return;
     if (delay > 0.0f) {
-        delayedDestroys_.push_back({Ref<GameObject>(obj), Time::timeAsDouble() + delay});
+        delayedDestroys_.push_back({Ref<GameObject>(obj), Time::timeAsDouble() + Time::Seconds(delay)});
         return;
     }
     obj->markDestroyed();

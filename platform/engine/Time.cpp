@@ -2,6 +2,10 @@
 
 #include "platform/engine/World.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
+
 namespace engine {
 
 static TimeState& state() {
@@ -32,6 +36,13 @@ float Time::timeScale() {
 }
 void Time::setTimeScale(float s) {
     state().timeScale = s < 0 ? 0 : s;
+}
+
+double Time::Seconds(float s) {
+    char buf[32];
+    auto end = fmt::format_to_n(buf, sizeof(buf) - 1, "{}", s).out;
+    *end = '\0';
+    return std::strtod(buf, nullptr);
 }
 
 } // namespace engine

@@ -18,6 +18,9 @@ public:
     static float realtimeSinceStartup() { return time(); }
     static float timeScale();
     static void setTimeScale(float s);
+    // A duration given as float, widened to the decimal value it was written as (0.3f -> 0.3),
+    // so timers on the double clock don't drift by the float's rounding.
+    static double Seconds(float s);
 };
 
 struct TimeState {
