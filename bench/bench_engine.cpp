@@ -1,0 +1,18 @@
+// Cost of one frame of a busy scene (300 objects, 60 triggers, 100 moving colliders,
+// 50 routines, 50 pending delayed calls).
+#include "../tests/platform/engine/BusyScene.h"
+#include "platform/Headless.h"
+
+#include <benchmark/benchmark.h>
+
+static void BM_BusyFrame(benchmark::State& state) {
+    engine::HeadlessRunner r;
+    r.Load(busy::Build, "Busy");
+    r.Run(3.0f);
+    for (auto _ : state)
+        r.Step(1, 1.0f / 60.0f);
+    state.SetLabel("one 60 Hz frame");
+}
+BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
