@@ -1,12 +1,12 @@
 #include "platform/device/Device.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/save/AtomicFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <openssl/evp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,10 +14,6 @@
 namespace engine {
 
 namespace {
-
-void logWarning(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -58,8 +54,14 @@ bool isOpenableLink(std::string_view url) {
 } // namespace
 
 Device& Device::current() {
-    static Device device;
-    return device;
+    if (World::exists()) return World::current().Service<Device>();
+    static Device outsideWorld;
+    return outsideWorld;
+}
+
+void Device::Quit() {
+    quitRequested_ = true;
+    if (World::exists()) World::current().quitRequested = true;
 }
 
 const std::string& Device::uniqueId() {
@@ -73,7 +75,7 @@ const std::string& Device::uniqueId() {
         if (!machineId.empty()) break;
     }
     if (machineId.empty()) {
-        logWarning("Device: no machine id found; the device id is made from the host name");
+        Debug::LogWarning("Device: no machine id found; the device id is made from the host name");
         machineId = name();
     }
     // Salted with the game's name so the id cannot be matched with other programs' ids.
@@ -94,12 +96,12 @@ std::string Device::name() const {
 
 bool Device::OpenURL(std::string_view url) {
     if (!isOpenableLink(url)) {
-        logWarning("Device: only http, https and mailto links are opened");
+        Debug::LogWarning("Device: only http, https and mailto links are opened");
         return false;
     }
     std::string link(url);
     if (launchesUrls_ && !launch(link)) {
-        logWarning("Device: the link could not be handed to xdg-open");
+        Debug::LogWarning("Device: the link could not be handed to xdg-open");
         return false;
     }
     openedUrls_.push_back(std::move(link));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/World.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,12 +17,12 @@ enum class ScreenOrientation { Portrait, LandscapeLeft };
 // Device and application services: what the game asks about the machine it runs on, and the few
 // things it asks the machine to do (open a link, quit). Display values (frame rate, orientation,
 // quality, render scale) are stored here for the backend to apply.
-class Device {
+class Device : public WorldService {
 public:
     static constexpr std::string_view appVersion = "1.0.0";
     static constexpr int qualityLevelCount = 3;
 
-    // The device the game runs on. Tests may reset it with `Device::current() = Device();`.
+    // The device as the running World sees it (each World starts with the defaults below).
     static Device& current();
 
     // This build runs on the desktop.
@@ -41,8 +43,8 @@ public:
     void setLaunchesUrls(bool on) { launchesUrls_ = on; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
-    // Asks the runner to end the game after the current frame.
-    void Quit() { quitRequested_ = true; }
+    // Asks the runner to end the game: sets the running World's quitRequested.
+    void Quit();
     bool quitRequested() const { return quitRequested_; }
 
     // Frames per second the backend aims for; -1 leaves it to the backend.

@@ -1,24 +1,13 @@
 #include "platform/save/SaveFile.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/save/AtomicFile.h"
 
-#include <cstdio>
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <system_error>
 
 namespace engine {
-
-namespace {
-
-void logWarning(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-void logError(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-
-} // namespace
 
 SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -52,7 +41,7 @@ bool SaveFile::Sync() {
     ensureLoaded();
     if (!dirty_) return true;
     if (disk_ == Disk::Blocked) {
-        logError(
+        Debug::LogError(
             fmt::format("Save file \"{}\" was not written: the unreadable file on disk is kept", name()));
         return false;
     }
@@ -62,7 +51,7 @@ bool SaveFile::Sync() {
     // Replacing invalid UTF-8 keeps dump() from throwing on a string that came in as raw bytes.
     const std::string bytes = values_.dump(1, '\t', false, Json::error_handler_t::replace);
     if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
-        logError(fmt::format("Save file \"{}\" was not written: {}", name(), error));
+        Debug::LogError(fmt::format("Save file \"{}\" was not written: {}", name(), error));
         return false;
     }
     disk_ = Disk::Good;
@@ -76,8 +65,8 @@ bool SaveFile::Remove() {
     for (const auto& file : {path_, AtomicFile::backupPath(path_), AtomicFile::tempPath(path_)}) {
         std::filesystem::remove(file, ec);
         if (ec) {
-            logError(fmt::format("Save file \"{}\" could not be deleted: {}", file.filename().string(),
-                                 ec.message()));
+            Debug::LogError(fmt::format("Save file \"{}\" could not be deleted: {}", file.filename().string(),
+                                        ec.message()));
             ok = false;
         }
     }
@@ -98,14 +87,14 @@ std::optional<std::string> SaveFile::ReadBytes() {
     case AtomicFile::ReadStatus::Failed:
         break;
     }
-    logError(fmt::format("Save file \"{}\" could not be read: {}", name(), error));
+    Debug::LogError(fmt::format("Save file \"{}\" could not be read: {}", name(), error));
     return std::nullopt;
 }
 
 bool SaveFile::WriteBytes(std::string_view bytes) {
     ensureLoaded();
     if (disk_ == Disk::Blocked) {
-        logError(
+        Debug::LogError(
             fmt::format("Save file \"{}\" was not replaced: the unreadable file on disk is kept", name()));
         return false;
     }
@@ -113,7 +102,7 @@ bool SaveFile::WriteBytes(std::string_view bytes) {
     std::filesystem::create_directories(path_.parent_path(), ec);
     std::string error;
     if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
-        logError(fmt::format("Save file \"{}\" was not replaced: {}", name(), error));
+        Debug::LogError(fmt::format("Save file \"{}\" was not replaced: {}", name(), error));
         return false;
     }
     values_ = Json::object();
@@ -142,7 +131,7 @@ void SaveFile::ensureLoaded() {
         disk_ = Disk::Missing;
         // Only a write cut off between its two renames leaves the backup without the main file.
         if (loadBackup())
-            logWarning(fmt::format("Save file \"{}\" was missing; its backup was loaded", name()));
+            Debug::LogWarning(fmt::format("Save file \"{}\" was missing; its backup was loaded", name()));
         return;
     case AtomicFile::ReadStatus::Ok:
         if (parse(bytes, values_)) {
@@ -158,7 +147,7 @@ void SaveFile::ensureLoaded() {
     std::string asName;
     if (!setAside(path_, asName)) {
         disk_ = Disk::Blocked;
-        logError(
+        Debug::LogError(
             fmt::format("Save file \"{}\" is unreadable ({}) and could not be moved aside; it will not be "
                         "written",
                         name(), error));
@@ -167,12 +156,13 @@ void SaveFile::ensureLoaded() {
     }
     disk_ = Disk::Missing;
     if (loadBackup())
-        logError(
+        Debug::LogError(
             fmt::format("Save file \"{}\" is unreadable ({}); moved aside as \"{}\", its backup was loaded",
                         name(), error, asName));
     else
-        logError(fmt::format("Save file \"{}\" is unreadable ({}); moved aside as \"{}\", no backup to load",
-                             name(), error, asName));
+        Debug::LogError(
+            fmt::format("Save file \"{}\" is unreadable ({}); moved aside as \"{}\", no backup to load",
+                        name(), error, asName));
 }
 
 bool SaveFile::loadBackup() {
@@ -189,10 +179,10 @@ bool SaveFile::loadBackup() {
     // A bad backup is set aside too, so a later write cannot rotate over it.
     std::string asName;
     if (setAside(backup, asName))
-        logError(fmt::format("Backup \"{}\" is unreadable; moved aside as \"{}\"", backup.filename().string(),
-                             asName));
+        Debug::LogError(fmt::format("Backup \"{}\" is unreadable; moved aside as \"{}\"",
+                                    backup.filename().string(), asName));
     else
-        logError(fmt::format("Backup \"{}\" is unreadable", backup.filename().string()));
+        Debug::LogError(fmt::format("Backup \"{}\" is unreadable", backup.filename().string()));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/save/SaveLibrary.h"
 
-#include <cstdio>
+#include "platform/engine/Debug.h"
+
 #include <cstdlib>
 #include <fmt/core.h>
 #include <pwd.h>
@@ -9,13 +10,6 @@
 namespace engine {
 
 namespace {
-
-void logWarning(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-void logError(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
 
 bool isPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -31,8 +25,9 @@ std::filesystem::path homeFolder() {
 } // namespace
 
 SaveLibrary& SaveLibrary::current() {
-    static SaveLibrary library;
-    return library;
+    if (World::exists()) return World::current().Service<SaveLibrary>();
+    static SaveLibrary outsideWorld;
+    return outsideWorld;
 }
 
 std::filesystem::path SaveLibrary::defaultFolder() {
@@ -56,7 +51,7 @@ std::filesystem::path SaveLibrary::pathOf(std::string_view file) const {
 SaveFile* SaveLibrary::Open(std::string_view file) {
     if (const auto it = files_.find(file); it != files_.end()) return it->second.get();
     if (!isPlainFileName(file)) {
-        logError(fmt::format("Save: \"{}\" is not a usable file name", file));
+        Debug::LogError(fmt::format("Save: \"{}\" is not a usable file name", file));
         return nullptr;
     }
     auto saveFile = std::make_unique<SaveFile>(pathOf(file));
@@ -90,7 +85,7 @@ requires std::same_as<T, int> || std::same_as<T, float> T SaveLibrary::LoadInRan
     const SaveFile::Json* json = f->Find(key);
     if (!json || !SaveValue::DecodeOrWarn(*json, value, key, file)) return fallback;
     if (value >= min && value <= max) return value;
-    logWarning(
+    Debug::LogWarning(
         fmt::format("Save: \"{}\" in \"{}\" is outside {}..{}; the default is kept", key, file, min, max));
     return fallback;
 }

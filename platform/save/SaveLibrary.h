@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/World.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/SaveValue.h"
 
@@ -19,11 +20,12 @@ namespace engine {
 // an in-memory copy of each file; Sync() writes a file out (atomically, keeping a backup). A value
 // read back is type-checked: a wrong type (or one outside the caller's range) gives the default and a
 // warning line.
-class SaveLibrary {
+class SaveLibrary : public WorldService {
 public:
     static constexpr std::string_view defaultFile = "Default.es3";
 
-    // The library the game uses, rooted at defaultFolder() until setFolder() moves it.
+    // The library of the running World (one per World, so a new World starts like a new run of the
+    // game, with nothing cached), rooted at defaultFolder() until setFolder() moves it.
     static SaveLibrary& current();
     // "$XDG_DATA_HOME/cafe", or "~/.local/share/cafe" when that is not set.
     static std::filesystem::path defaultFolder();

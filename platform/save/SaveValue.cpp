@@ -1,8 +1,9 @@
 #include "platform/save/SaveValue.h"
 
+#include "platform/engine/Debug.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <fmt/core.h>
 #include <limits>
 
@@ -11,10 +12,6 @@ namespace engine {
 namespace {
 
 using Json = SaveValue::Json;
-
-void logWarning(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
 
 bool readFloat(const Json& json, float& out) {
     if (!json.is_number()) return false;
@@ -124,7 +121,7 @@ template <SaveValueType T> std::string_view SaveValue::typeName() {
 template <SaveValueType T>
 bool SaveValue::DecodeOrWarn(const Json& json, T& out, std::string_view key, std::string_view file) {
     if (Decode(json, out)) return true;
-    logWarning(
+    Debug::LogWarning(
         fmt::format("Save: \"{}\" in \"{}\" is not a {}; the default is kept", key, file, typeName<T>()));
     return false;
 }

@@ -1,8 +1,8 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/save/AtomicFile.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -13,13 +13,6 @@
 namespace engine {
 
 namespace {
-
-void logInfo(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-void logWarning(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
 
 struct StringSetting {
     const char* section;
@@ -104,10 +97,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
     std::string error;
     switch (AtomicFile::Read(file, bytes, error)) {
     case AtomicFile::ReadStatus::Missing:
-        logInfo("Settings: no settings file; built-in values used");
+        Debug::Log("Settings: no settings file; built-in values used");
         return settings;
     case AtomicFile::ReadStatus::Failed:
-        logWarning(fmt::format("Settings: {}; built-in values used", error));
+        Debug::LogWarning(fmt::format("Settings: {}; built-in values used", error));
         return settings;
     case AtomicFile::ReadStatus::Ok:
         break;
@@ -115,8 +108,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
     // The parser's own message quotes the text around the fault, which may be a secret.
     const nlohmann::json root = nlohmann::json::parse(bytes, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        logWarning(fmt::format("Settings: \"{}\" is not a JSON object; built-in values used",
-                               file.filename().string()));
+        Debug::LogWarning(fmt::format("Settings: \"{}\" is not a JSON object; built-in values used",
+                                      file.filename().string()));
         return settings;
     }
     for (const StringSetting& s : stringSettings) {
@@ -125,7 +118,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
         if (value->is_string())
             settings.*s.field = value->get<std::string>();
         else
-            logWarning(
+            Debug::LogWarning(
                 fmt::format("Settings: \"{}.{}\" is not a string; built-in value kept", s.section, s.key));
     }
     for (const BoolSetting& s : boolSettings) {
@@ -134,10 +127,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
         if (value->is_boolean())
             settings.*s.field = value->get<bool>();
         else
-            logWarning(
+            Debug::LogWarning(
                 fmt::format("Settings: \"{}.{}\" is not a bool; built-in value kept", s.section, s.key));
     }
-    logInfo(fmt::format("Settings: read \"{}\"", file.filename().string()));
+    Debug::Log(fmt::format("Settings: read \"{}\"", file.filename().string()));
     return settings;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/Device.h"
+#include "platform/Headless.h"
 #include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
 
@@ -105,12 +106,21 @@ TEST(DeviceState, QuitAndDisplayValuesAreKept) {
     for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()})
         device.setRenderScale(bad);
     EXPECT_EQ(device.renderScale(), 0.6f);
+}
 
-    // Resetting the shared device gives back every default.
-    Device::current().Quit();
-    Device::current() = Device();
+TEST(DeviceState, EachWorldHasItsOwnDeviceAndQuitReachesTheRunner) {
+    {
+        engine::HeadlessRunner runner;
+        Device::current().setQualityLevel(0);
+        Device::current().OpenURL("https://store.example/cafe");
+        Device::current().Quit();
+        EXPECT_TRUE(runner.world().quitRequested);
+    }
+    engine::HeadlessRunner next;
+    EXPECT_FALSE(next.world().quitRequested);
     EXPECT_FALSE(Device::current().quitRequested());
     EXPECT_EQ(Device::current().qualityLevel(), Device::qualityLevelCount - 1);
+    EXPECT_TRUE(Device::current().openedUrls().empty());
 }
 
 TEST(DeviceNumbers, DecimalSeparatorComesFromTheCLocaleUnlessSet) {

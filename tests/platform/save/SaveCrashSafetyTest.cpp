@@ -20,6 +20,7 @@ protected:
     }
     int loadGem() { return SaveLibrary(folder.path()).Load("gem", -1, "AutoSave.es3"); }
 
+    engine::World world; // collects the log lines
     TempFolder folder;
 };
 
@@ -68,6 +69,8 @@ TEST_F(SaveCrashSafetyTest, UnreadableFileIsSetAsideAndTheBackupLoaded) {
     EXPECT_EQ(library.Load("gem", -1, "AutoSave.es3"), 1);
     EXPECT_FALSE(folder.has("AutoSave.es3"));
     EXPECT_EQ(folder.read("AutoSave.es3.corrupt-1"), garbage);
+    EXPECT_TRUE(world.log().Contains("\"AutoSave.es3\" is unreadable", engine::LogLevel::Error));
+    EXPECT_TRUE(world.log().Contains("\"AutoSave.es3.corrupt-1\"", engine::LogLevel::Error));
 
     // Saving afterwards writes a new file and leaves the set-aside one untouched, and a second bad
     // file goes beside the first.

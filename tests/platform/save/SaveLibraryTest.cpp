@@ -2,9 +2,11 @@
 #include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
+using engine::LogLevel;
 using engine::SaveLibrary;
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 // next run of the game would see it.
 class SaveLibraryTest : public ::testing::Test {
 protected:
+    engine::World world; // collects the log lines
     TempFolder folder;
     SaveLibrary library{folder.path()};
 
@@ -58,6 +61,56 @@ TEST_F(SaveLibraryTest, MissingKeysAndFilesGiveTheDefaultAndWriteNothing) {
     EXPECT_EQ(next.Load("gem", 3, "Other.es3"), 3);
     EXPECT_TRUE(next.Sync("Other.es3"));
     EXPECT_FALSE(folder.has("Other.es3"));
+}
+
+TEST_F(SaveLibraryTest, WrongTypedValuesKeepTheDefaultWithAWarning) {
+    folder.write("AutoSave.es3", R"({"text": "12", "fraction": 1.5, "whole": 3, "flag": true, "huge": 1e39,
+        "mixed": [true, 1], "nothing": null, "object": {"gem": 1}, "bigint": 4294967296, "short": [1, 2]})");
+    struct Case {
+        const char* key;
+        const char* type;
+        std::function<bool(SaveLibrary&)> keepsDefault;
+    };
+    const Case cases[] = {
+        {"text", "int", [](SaveLibrary& l) { return l.Load("text", 7, "AutoSave.es3") == 7; }},
+        {"fraction", "int", [](SaveLibrary& l) { return l.Load("fraction", 7, "AutoSave.es3") == 7; }},
+        {"bigint", "int", [](SaveLibrary& l) { return l.Load("bigint", 7, "AutoSave.es3") == 7; }},
+        {"whole", "bool", [](SaveLibrary& l) { return l.Load("whole", false, "AutoSave.es3") == false; }},
+        {"flag", "float", [](SaveLibrary& l) { return l.Load("flag", 0.5f, "AutoSave.es3") == 0.5f; }},
+        {"huge", "float", [](SaveLibrary& l) { return l.Load("huge", 0.5f, "AutoSave.es3") == 0.5f; }},
+        {"whole", "string",
+         [](SaveLibrary& l) { return l.Load<std::string>("whole", "d", "AutoSave.es3") == "d"; }},
+        {"mixed", "list of bool",
+         [](SaveLibrary& l) {
+             return l.Load("mixed", std::vector<bool>{false}, "AutoSave.es3") == std::vector<bool>{false};
+         }},
+        {"nothing", "bool", [](SaveLibrary& l) { return l.Load("nothing", true, "AutoSave.es3") == true; }},
+        {"object", "int", [](SaveLibrary& l) { return l.Load("object", 7, "AutoSave.es3") == 7; }},
+        {"short", "vector3",
+         [](SaveLibrary& l) { return l.Load("short", glm::vec3(9.0f), "AutoSave.es3") == glm::vec3(9.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " as " + c.type);
+        world.log().Clear();
+        EXPECT_TRUE(c.keepsDefault(library));
+        EXPECT_TRUE(world.log().Contains(
+            std::string("\"") + c.key + "\" in \"AutoSave.es3\" is not a " + c.type, LogLevel::Warning));
+    }
+    // A whole number reads as a float, and a value of the right type logs nothing.
+    world.log().Clear();
+    EXPECT_EQ(library.Load("whole", 0.0f, "AutoSave.es3"), 3.0f);
+    EXPECT_EQ(library.Load("flag", false, "AutoSave.es3"), true);
+    EXPECT_TRUE(world.log().lines().empty());
+}
+
+TEST_F(SaveLibraryTest, RangedLoadsKeepTheDefaultOutsideTheRange) {
+    library.Save("volumeBg", 1.5f, "AutoSave.es3");
+    library.Save("saveQuality", 2, "AutoSave.es3");
+    EXPECT_EQ(library.LoadInRange("volumeBg", 1.0f, 0.0f, 1.0f, "AutoSave.es3"), 1.0f);
+    EXPECT_TRUE(world.log().Contains("\"volumeBg\" in \"AutoSave.es3\" is outside", LogLevel::Warning));
+    EXPECT_EQ(library.LoadInRange("saveQuality", 0, 0, 2, "AutoSave.es3"), 2);
+    EXPECT_EQ(library.LoadInRange("saveQuality", 0, 0, 1, "AutoSave.es3"), 0);
+    EXPECT_EQ(library.LoadInRange("missing", 5, 0, 1, "AutoSave.es3"), 5);
 }
 
 TEST_F(SaveLibraryTest, ChangesReachTheDiskOnlyOnSync) {

@@ -1,4 +1,5 @@
 #include "platform/Settings.h"
+#include "platform/Engine.h"
 #include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
+    engine::World world; // collects the log lines
     Settings load(const std::string& text) {
         folder.write("settings.json", text);
         return Settings::Load(folder / "settings.json");
@@ -46,6 +48,7 @@ TEST_F(SettingsTest, WhatTheFileLacksKeepsTheBuiltInValue) {
     EXPECT_FALSE(built.saveOnQuit);
 
     const Settings s = load(R"({"cloud": {"host": "saves.example.net"}, "save": {"repeat": 1}, "links": 5})");
+    EXPECT_TRUE(world.log().Contains("\"save.repeat\" is not a bool", engine::LogLevel::Warning));
     EXPECT_EQ(s.cloudHost, "saves.example.net");
     EXPECT_EQ(s.cloudApiKey, built.cloudApiKey);
     EXPECT_EQ(s.saveRepeat, built.saveRepeat);
@@ -59,6 +62,25 @@ TEST_F(SettingsTest, MissingOrBrokenFilesGiveTheBuiltInValues) {
         EXPECT_EQ(load(text).cloudHost, built.cloudHost);
     }
     EXPECT_EQ(Settings::Load(folder / "none.json").saveRepeat, built.saveRepeat);
+}
+
+TEST_F(SettingsTest, TheLogNeverShowsTheApiKey) {
+    const std::string key = "5ec7e7a91b2c";
+    const std::string files[] = {
+        R"({"cloud": {"host": "saves.example.net", "apiKey": ")" + key + R"("}})",
+        R"({"cloud": {"apiKey": ")" + key + R"(", "host": 5}})",
+        R"({"cloud": {"apiKey": [")" + key + R"("]}})",
+        R"({"cloud": {"apiKey": ")" + key + R"(" )",
+        R"({"cloud": {"apiKey": ")" + key + "\x01\"}}",
+    };
+    for (const std::string& text : files) {
+        SCOPED_TRACE(text);
+        world.log().Clear();
+        load(text);
+        ASSERT_FALSE(world.log().lines().empty());
+        for (const auto& line : world.log().lines())
+            EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
+    }
 }
 
 TEST_F(SettingsTest, CurrentIsReadFromTheSetPath) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/save/SaveValue.h"
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The list of a component's saved fields, as its describeSave() declares them. The same calls write
+// the fields into a save record and read them back, so each class names its fields in one place:
+//
+//   void describeSave(SaveFields& save) override {
+//       save.field("currentLevel", currentLevel);
+//       save.field("volumeBg", volumeBg, 0.0f, 1.0f);
+//   }
+//
+// Reading, a field the record lacks keeps the member's value (its default); one of a wrong type, or
+// outside the given range, keeps it too and logs a warning line.
+class SaveFields {
+public:
+    using Json = SaveValue::Json;
+
+    // Fields are written into `record` (a JSON object), in the order they are declared.
+    static SaveFields Writer(Json& record);
+    // Fields are read from `record`; `where` names it in warning lines.
+    static SaveFields Reader(const Json& record, std::string where);
+
+    bool reading() const { return read_ != nullptr; }
+
+    template <SaveValueType T> void field(std::string_view name, T& value);
+    template <typename T>
+    requires std::same_as<T, int> || std::same_as<T, float>
+    void field(std::string_view name, T& value, T min, T max);
+
+private:
+    SaveFields(Json* write, const Json* read, std::string where);
+    const Json* stored(std::string_view name) const;
+
+    Json* write_;
+    const Json* read_;
+    std::string where_;
+};
+
+} // namespace engine
