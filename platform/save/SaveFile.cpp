@@ -3,7 +3,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/save/AtomicFile.h"
 
-#include <fmt/core.h>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -41,8 +40,7 @@ bool SaveFile::Sync() {
     ensureLoaded();
     if (!dirty_) return true;
     if (disk_ == Disk::Blocked) {
-        Debug::LogError(
-            fmt::format("Save file \"{}\" was not written: the unreadable file on disk is kept", name()));
+        Debug::LogError("Save file \"{}\" was not written: the unreadable file on disk is kept", name());
         return false;
     }
     std::error_code ec;
@@ -51,7 +49,7 @@ bool SaveFile::Sync() {
     // Replacing invalid UTF-8 keeps dump() from throwing on a string that came in as raw bytes.
     const std::string bytes = values_.dump(1, '\t', false, Json::error_handler_t::replace);
     if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
-        Debug::LogError(fmt::format("Save file \"{}\" was not written: {}", name(), error));
+        Debug::LogError("Save file \"{}\" was not written: {}", name(), error);
         return false;
     }
     disk_ = Disk::Good;
@@ -65,8 +63,8 @@ bool SaveFile::Remove() {
     for (const auto& file : {path_, AtomicFile::backupPath(path_), AtomicFile::tempPath(path_)}) {
         std::filesystem::remove(file, ec);
         if (ec) {
-            Debug::LogError(fmt::format("Save file \"{}\" could not be deleted: {}", file.filename().string(),
-                                        ec.message()));
+            Debug::LogError("Save file \"{}\" could not be deleted: {}", file.filename().string(),
+                            ec.message());
             ok = false;
         }
     }
@@ -87,22 +85,21 @@ std::optional<std::string> SaveFile::ReadBytes() {
     case AtomicFile::ReadStatus::Failed:
         break;
     }
-    Debug::LogError(fmt::format("Save file \"{}\" could not be read: {}", name(), error));
+    Debug::LogError("Save file \"{}\" could not be read: {}", name(), error);
     return std::nullopt;
 }
 
 bool SaveFile::WriteBytes(std::string_view bytes) {
     ensureLoaded();
     if (disk_ == Disk::Blocked) {
-        Debug::LogError(
-            fmt::format("Save file \"{}\" was not replaced: the unreadable file on disk is kept", name()));
+        Debug::LogError("Save file \"{}\" was not replaced: the unreadable file on disk is kept", name());
         return false;
     }
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
     std::string error;
     if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
-        Debug::LogError(fmt::format("Save file \"{}\" was not replaced: {}", name(), error));
+        Debug::LogError("Save file \"{}\" was not replaced: {}", name(), error);
         return false;
     }
     values_ = Json::object();
@@ -130,8 +127,7 @@ void SaveFile::ensureLoaded() {
     case AtomicFile::ReadStatus::Missing:
         disk_ = Disk::Missing;
         // Only a write cut off between its two renames leaves the backup without the main file.
-        if (loadBackup())
-            Debug::LogWarning(fmt::format("Save file \"{}\" was missing; its backup was loaded", name()));
+        if (loadBackup()) Debug::LogWarning("Save file \"{}\" was missing; its backup was loaded", name());
         return;
     case AtomicFile::ReadStatus::Ok:
         if (parse(bytes, values_)) {
@@ -147,22 +143,19 @@ void SaveFile::ensureLoaded() {
     std::string asName;
     if (!setAside(path_, asName)) {
         disk_ = Disk::Blocked;
-        Debug::LogError(
-            fmt::format("Save file \"{}\" is unreadable ({}) and could not be moved aside; it will not be "
+        Debug::LogError("Save file \"{}\" is unreadable ({}) and could not be moved aside; it will not be "
                         "written",
-                        name(), error));
+                        name(), error);
         loadBackup();
         return;
     }
     disk_ = Disk::Missing;
     if (loadBackup())
-        Debug::LogError(
-            fmt::format("Save file \"{}\" is unreadable ({}); moved aside as \"{}\", its backup was loaded",
-                        name(), error, asName));
+        Debug::LogError("Save file \"{}\" is unreadable ({}); moved aside as \"{}\", its backup was loaded",
+                        name(), error, asName);
     else
-        Debug::LogError(
-            fmt::format("Save file \"{}\" is unreadable ({}); moved aside as \"{}\", no backup to load",
-                        name(), error, asName));
+        Debug::LogError("Save file \"{}\" is unreadable ({}); moved aside as \"{}\", no backup to load",
+                        name(), error, asName);
 }
 
 bool SaveFile::loadBackup() {
@@ -179,10 +172,10 @@ bool SaveFile::loadBackup() {
     // A bad backup is set aside too, so a later write cannot rotate over it.
     std::string asName;
     if (setAside(backup, asName))
-        Debug::LogError(fmt::format("Backup \"{}\" is unreadable; moved aside as \"{}\"",
-                                    backup.filename().string(), asName));
+        Debug::LogError("Backup \"{}\" is unreadable; moved aside as \"{}\"", backup.filename().string(),
+                        asName);
     else
-        Debug::LogError(fmt::format("Backup \"{}\" is unreadable", backup.filename().string()));
+        Debug::LogError("Backup \"{}\" is unreadable", backup.filename().string());
     return false;
 }
 

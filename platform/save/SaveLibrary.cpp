@@ -3,7 +3,6 @@
 #include "platform/engine/Debug.h"
 
 #include <cstdlib>
-#include <fmt/core.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -51,7 +50,7 @@ std::filesystem::path SaveLibrary::pathOf(std::string_view file) const {
 SaveFile* SaveLibrary::Open(std::string_view file) {
     if (const auto it = files_.find(file); it != files_.end()) return it->second.get();
     if (!isPlainFileName(file)) {
-        Debug::LogError(fmt::format("Save: \"{}\" is not a usable file name", file));
+        Debug::LogError("Save: \"{}\" is not a usable file name", file);
         return nullptr;
     }
     auto saveFile = std::make_unique<SaveFile>(pathOf(file));
@@ -85,8 +84,7 @@ requires std::same_as<T, int> || std::same_as<T, float> T SaveLibrary::LoadInRan
     const SaveFile::Json* json = f->Find(key);
     if (!json || !SaveValue::DecodeOrWarn(*json, value, key, file)) return fallback;
     if (value >= min && value <= max) return value;
-    Debug::LogWarning(
-        fmt::format("Save: \"{}\" in \"{}\" is outside {}..{}; the default is kept", key, file, min, max));
+    Debug::LogWarning("Save: \"{}\" in \"{}\" is outside {}..{}; the default is kept", key, file, min, max);
     return fallback;
 }
 

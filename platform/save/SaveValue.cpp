@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fmt/core.h>
 #include <limits>
 
 namespace engine {
@@ -121,8 +120,7 @@ template <SaveValueType T> std::string_view SaveValue::typeName() {
 template <SaveValueType T>
 bool SaveValue::DecodeOrWarn(const Json& json, T& out, std::string_view key, std::string_view file) {
     if (Decode(json, out)) return true;
-    Debug::LogWarning(
-        fmt::format("Save: \"{}\" in \"{}\" is not a {}; the default is kept", key, file, typeName<T>()));
+    Debug::LogWarning("Save: \"{}\" in \"{}\" is not a {}; the default is kept", key, file, typeName<T>());
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/save/SaveTemplates.h"
 #include "platform/save/Saveable.h"
 
+#include <fmt/format.h>
 #include <unordered_map>
 #include <unordered_set>
 

@@ -4,7 +4,6 @@
 #include "platform/save/AtomicFile.h"
 
 #include <cstdlib>
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <pwd.h>
@@ -100,7 +99,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
         Debug::Log("Settings: no settings file; built-in values used");
         return settings;
     case AtomicFile::ReadStatus::Failed:
-        Debug::LogWarning(fmt::format("Settings: {}; built-in values used", error));
+        Debug::LogWarning("Settings: {}; built-in values used", error);
         return settings;
     case AtomicFile::ReadStatus::Ok:
         break;
@@ -108,8 +107,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
     // The parser's own message quotes the text around the fault, which may be a secret.
     const nlohmann::json root = nlohmann::json::parse(bytes, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        Debug::LogWarning(fmt::format("Settings: \"{}\" is not a JSON object; built-in values used",
-                                      file.filename().string()));
+        Debug::LogWarning("Settings: \"{}\" is not a JSON object; built-in values used",
+                          file.filename().string());
         return settings;
     }
     for (const StringSetting& s : stringSettings) {
@@ -118,8 +117,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
         if (value->is_string())
             settings.*s.field = value->get<std::string>();
         else
-            Debug::LogWarning(
-                fmt::format("Settings: \"{}.{}\" is not a string; built-in value kept", s.section, s.key));
+            Debug::LogWarning("Settings: \"{}.{}\" is not a string; built-in value kept", s.section, s.key);
     }
     for (const BoolSetting& s : boolSettings) {
         const nlohmann::json* value = findSetting(root, s.section, s.key);
@@ -127,10 +125,9 @@ Settings Settings::Load(const std::filesystem::path& file) {
         if (value->is_boolean())
             settings.*s.field = value->get<bool>();
         else
-            Debug::LogWarning(
-                fmt::format("Settings: \"{}.{}\" is not a bool; built-in value kept", s.section, s.key));
+            Debug::LogWarning("Settings: \"{}.{}\" is not a bool; built-in value kept", s.section, s.key);
     }
-    Debug::Log(fmt::format("Settings: read \"{}\"", file.filename().string()));
+    Debug::Log("Settings: read \"{}\"", file.filename().string());
     return settings;
 }
 
