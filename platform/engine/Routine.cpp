@@ -16,7 +16,8 @@ namespace {
 constexpr std::size_t kStep = 64;
 constexpr std::size_t kClasses = 64;
 std::vector<void*>& pool(std::size_t cls) {
-    static std::vector<void*> pools[kClasses];
+    // Never destroyed: frames may still be returned while statics are torn down at exit.
+    static auto* pools = new std::vector<void*>[kClasses];
     return pools[cls];
 }
 } // namespace

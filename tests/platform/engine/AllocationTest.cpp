@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+// Counting replaces the global allocator, which the address sanitizer owns in its builds.
+#if !defined(__SANITIZE_ADDRESS__)
 namespace {
 std::atomic<long> g_allocations{0};
 }
@@ -34,3 +36,4 @@ TEST(FrameLoop, NoHeapAllocationPerFrameOnceWarm) {
     EXPECT_EQ(r.world().routines().activeCount(), 50u);
     EXPECT_EQ(r.world().invokes().pendingCount(), 50u);
 }
+#endif
