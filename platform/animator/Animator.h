@@ -1,0 +1,32 @@
+#pragma once
+// Named float and bool parameters that game code sets and the renderer poses a model from
+// ("Speed", "Carrying", ...). Unknown names read 0 / false. playbackTime advances by game time
+// times speed while the component is enabled, for the renderer's cyclic motions (walk bob).
+// A name's first set stores it; after that setting and reading allocate nothing.
+#include "platform/engine/Component.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Animator : public Component {
+public:
+    float speed = 1;         // playback speed
+    double playbackTime = 0; // seconds of playback so far
+
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+
+    void Update() override;
+
+private:
+    std::vector<std::pair<std::string, float>> floats_;
+    std::vector<std::pair<std::string, bool>> bools_;
+};
+
+} // namespace engine
