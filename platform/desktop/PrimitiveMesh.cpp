@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 24;
+// Round shapes stay small on screen from the game's high camera; software GL pays per vertex.
+constexpr int kSegments = 16;
 
 struct Builder {
     std::vector<MeshVertex>& vertices;
@@ -103,11 +104,11 @@ void PrimitiveMesh::build(MeshKind kind, std::vector<MeshVertex>& vertices,
         b.quad({0, 0, 0}, {0, 0, 5}, {5, 0, 0});
         break;
     case MeshKind::Sphere:
-        b.sphereRows(0.5f, 0, kPi, 17, 0);
+        b.sphereRows(0.5f, 0, kPi, 11, 0);
         break;
     case MeshKind::Capsule:
-        b.sphereRows(0.5f, 0, kPi / 2, 9, 0.5f);
-        b.sphereRows(0.5f, kPi / 2, kPi, 9, -0.5f);
+        b.sphereRows(0.5f, 0, kPi / 2, 6, 0.5f);
+        b.sphereRows(0.5f, kPi / 2, kPi, 6, -0.5f);
         {
             // The straight part between the two equators.
             std::uint16_t first = static_cast<std::uint16_t>(vertices.size());

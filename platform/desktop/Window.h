@@ -38,7 +38,7 @@ public:
     bool isOpen() const { return window_ != nullptr; }
     const std::string& error() const { return error_; }
 
-    // SDL_PollEvent that also notes quit requests and size changes.
+    // SDL_PollEvent that also notes quit requests (size() always reads the current size).
     bool pollEvent(SDL_Event& event);
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }

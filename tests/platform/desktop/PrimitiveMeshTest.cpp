@@ -75,7 +75,7 @@ TEST(PrimitiveMeshTest, ShapesHaveTheirSizeAndFaceOutwards) {
             expected = pi * 0.25f + pi * 0.5f * std::sqrt(0.25f + 1);
             break;
         }
-        EXPECT_NEAR(area, expected, expected * 0.03f);
+        EXPECT_NEAR(area, expected, expected * 0.06f);
     }
 }
 

@@ -197,6 +197,8 @@ void drawScene(Renderer& r) {
 TEST_F(RendererTest, DrawsMeshesAndUiWhereTheyBelong) {
     Renderer& r = *renderer_;
     drawScene(r);
+    // Mesa tolerates some misuse that other drivers reject; the GL must have nothing to report.
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_EQ(r.stats().meshItems, 3);
     // Plane, opaque boxes, see-through boxes, and the whole UI.
     EXPECT_EQ(r.stats().drawCalls, 4);
