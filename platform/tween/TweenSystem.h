@@ -29,8 +29,8 @@ struct TweenState {
     int loops = 1; // -1 endless
     float duration = 0;
     float delay = 0;
-    double delayLeft = 0;
-    double position = 0; // seconds into the whole run, all loops
+    double delayLeft = 0; // still to wait before it moves
+    double position = 0;  // seconds into the whole run, all loops
     Ref<Object> target;
     TweenValue start, end;
     TweenGetter getter;
@@ -58,7 +58,10 @@ public:
     void Restart(TweenState& s);
     void PlayForward(TweenState& s);
     void PlayBackwards(TweenState& s);
-    static TweenState* Resolve(uint32_t system, uint32_t index, uint32_t generation);
+    static TweenState* Resolve(uint32_t system, uint32_t index, uint32_t generation,
+                               TweenSystem** owner = nullptr);
+    // Standing at its end after playing forward.
+    static bool AtEnd(const TweenState& s);
     // The system of every loaded scene (usually one).
     static const std::vector<TweenSystem*>& Live();
 
