@@ -1,0 +1,7 @@
+#include "services/CloudGameplay.h"
+
+void CloudGameplay::Awake() {
+    RegisterSingleton(this);
+}
+
+void CloudGameplay::AutomaticSaveToCloud() {}
