@@ -1,5 +1,7 @@
 #include "platform/navigation/NavMeshWorld.h"
 
+#include "platform/engine/Mathf.h"
+
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -164,13 +166,6 @@ std::uint64_t hashRefs(const dtPolyRef* refs, int n) {
     return h;
 }
 
-float deltaAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (d < -180.0f) d += 360.0f;
-    return d;
-}
-
 } // namespace
 
 struct NavMeshWorld::Mesh {
@@ -221,7 +216,7 @@ bool NavMeshWorld::bake(std::span<const NavBox> floors, std::span<const NavBox> 
         enterCrowd(a);
         if (!a.walking) continue;
         const bool hadPath = a.planned;
-        if (a.crowdIndex >= 0 && requestWalk(a, a.target))
+        if (requestWalk(a, a.target))
             a.stale = hadPath;
         else
             endWalk(a, kNoDistance);
@@ -555,10 +550,10 @@ void NavMeshWorld::readBack(Agent& a, float dt) {
     const float speed2D = std::hypot(a.velocity.x, a.velocity.z);
     if (speed2D > kFacingMinSpeed) {
         const float heading = glm::degrees(std::atan2(a.velocity.x, a.velocity.z));
-        const float d = deltaAngle(a.yaw, heading);
+        const float d = Mathf::DeltaAngle(a.yaw, heading);
         const float step = std::max(a.params.angularSpeed, 0.0f) * dt;
         a.yaw = std::abs(d) <= step ? heading : a.yaw + std::copysign(step, d);
-        a.yaw = deltaAngle(0.0f, a.yaw);
+        a.yaw = Mathf::DeltaAngle(0.0f, a.yaw);
     }
 }
 
