@@ -59,49 +59,57 @@ Scene buildScene() {
     return s;
 }
 
+// The HUD below is laid out from the top-left; the UI itself is y up.
+Rect fromTop(float x, float y, float w, float h) {
+    return {x, static_cast<float>(kSize.y) - y - h, w, h};
+}
+
 void drawUi(Renderer& r, int frame) {
     char buffer[32];
     // Top bar with the wallet and gems.
-    r.drawImage({{0, 0, 1280, 90}, {0.1f, 0.1f, 0.15f, 0.85f}});
-    r.drawImage({{20, 15, 260, 60}, {0.2f, 0.2f, 0.3f, 1}, Sprite::RoundedRect});
-    r.drawImage({{28, 20, 50, 50}, {1, 0.8f, 0.1f, 1}, Sprite::Coin});
+    r.drawImage({fromTop(0, 0, 1280, 90), {0.1f, 0.1f, 0.15f, 0.85f}});
+    r.drawImage({fromTop(20, 15, 260, 60), {0.2f, 0.2f, 0.3f, 1}, Sprite::RoundedRect});
+    r.drawImage({fromTop(28, 20, 50, 50), {1, 0.8f, 0.1f, 1}, Sprite::Coin});
     std::snprintf(buffer, sizeof buffer, "%d", 1000 + frame);
-    r.drawText({.rect = {90, 15, 180, 60}, .text = buffer, .size = 34});
-    r.drawImage({{300, 15, 200, 60}, {0.2f, 0.2f, 0.3f, 1}, Sprite::RoundedRect});
-    r.drawImage({{308, 20, 50, 50}, {0.3f, 0.9f, 0.5f, 1}, Sprite::Gem});
-    r.drawText({.rect = {370, 15, 120, 60}, .text = "25", .size = 34});
+    r.drawText({.rect = fromTop(90, 15, 180, 60), .text = buffer, .size = 34});
+    r.drawImage({fromTop(300, 15, 200, 60), {0.2f, 0.2f, 0.3f, 1}, Sprite::RoundedRect});
+    r.drawImage({fromTop(308, 20, 50, 50), {0.3f, 0.9f, 0.5f, 1}, Sprite::Gem});
+    r.drawText({.rect = fromTop(370, 15, 120, 60), .text = "25", .size = 34});
     // Level bar.
-    r.drawImage({{900, 30, 340, 30}, {0.2f, 0.2f, 0.3f, 1}, Sprite::RoundedRect});
-    r.drawImage({{900, 30, 340, 30},
+    r.drawImage({fromTop(900, 30, 340, 30), {0.2f, 0.2f, 0.3f, 1}, Sprite::RoundedRect});
+    r.drawImage({fromTop(900, 30, 340, 30),
                  {0.3f, 0.8f, 0.3f, 1},
                  Sprite::RoundedRect,
                  FillMethod::Horizontal,
                  static_cast<float>(frame % 100) / 100.0f});
-    r.drawText({.rect = {900, 30, 340, 30}, .text = "Level 7", .size = 22, .align = TextAlign::Center});
+    r.drawText(
+        {.rect = fromTop(900, 30, 340, 30), .text = "Level 7", .size = 22, .align = TextAlign::Center});
     // Bottom tab bar.
     const char* tabs[] = {"Toko", "Skill", "Misi", "Setting"};
     for (int i = 0; i < 4; ++i) {
-        UiRect tab{340.0f + i * 150.0f, 620, 140, 90};
-        r.drawImage({tab, {0.25f, 0.25f, 0.35f, 1}, Sprite::RoundedRect});
-        r.drawImage({{tab.x + 45, tab.y + 8, 50, 50}, {1, 1, 1, 1}, Sprite::Circle});
-        r.drawText({.rect = {tab.x, tab.y + 58, tab.width, 28},
+        Rect tab{340.0f + i * 150.0f, 620, 140, 90}; // from the top
+        r.drawImage(
+            {fromTop(tab.x, tab.y, tab.width, tab.height), {0.25f, 0.25f, 0.35f, 1}, Sprite::RoundedRect});
+        r.drawImage({fromTop(tab.x + 45, tab.y + 8, 50, 50), {1, 1, 1, 1}, Sprite::Circle});
+        r.drawText({.rect = fromTop(tab.x, tab.y + 58, tab.width, 28),
                     .text = tabs[i],
                     .size = 22,
                     .align = TextAlign::Center});
     }
     // Joystick.
-    r.drawImage({{60, 480, 180, 180}, {1, 1, 1, 0.3f}, Sprite::Ring});
-    r.drawImage({{115, 535, 70, 70}, {1, 1, 1, 0.6f}, Sprite::Circle});
+    r.drawImage({fromTop(60, 480, 180, 180), {1, 1, 1, 0.3f}, Sprite::Ring});
+    r.drawImage({fromTop(115, 535, 70, 70), {1, 1, 1, 0.6f}, Sprite::Circle});
     // World-space labels: price tags and dwell timers over the stations, already projected.
     for (int i = 0; i < 48; ++i) {
         glm::vec2 p = r.worldToScreen({-12 + (i % 8) * 3.2f, 2.6f, -10 + (i / 8) * 4.0f}).pixel;
         r.drawImage({{p.x - 30, p.y - 12, 60, 24}, {0, 0, 0, 0.5f}, Sprite::RoundedRect});
         if (i % 3 == 0) {
-            r.drawImage({{p.x - 14, p.y - 44, 28, 28},
+            r.drawImage({{p.x - 14, p.y + 16, 28, 28},
                          {1, 1, 1, 0.9f},
                          Sprite::Circle,
                          FillMethod::Radial,
-                         static_cast<float>((frame + i) % 60) / 60.0f});
+                         static_cast<float>((frame + i) % 60) / 60.0f,
+                         2});
         }
         std::snprintf(buffer, sizeof buffer, "%d", 50 * (i + 1));
         r.drawText(

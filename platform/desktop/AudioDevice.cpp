@@ -89,7 +89,8 @@ void AudioDevice::callback(void* self, Uint8* stream, int length) {
     std::memset(stream, 0, static_cast<std::size_t>(length));
     if (!device->mixer_ || device->channels_ <= 0) return;
     const int samples = length / static_cast<int>(sizeof(float));
-    device->mixer_(reinterpret_cast<float*>(stream), samples / device->channels_, device->channels_);
+    device->mixer_(reinterpret_cast<float*>(stream), samples / device->channels_, device->channels_,
+                   device->sampleRate_);
 }
 
 } // namespace engine

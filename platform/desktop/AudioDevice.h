@@ -13,7 +13,7 @@ class AudioDevice {
 public:
     // Fills frames * channels interleaved samples in [-1, 1]; the buffer arrives zeroed.
     // Runs on SDL's audio thread: guard shared state with lock()/unlock().
-    using Mixer = std::function<void(float* samples, int frames, int channels)>;
+    using Mixer = std::function<void(float* samples, int frames, int channels, int sampleRate)>;
 
     AudioDevice() = default;
     ~AudioDevice();

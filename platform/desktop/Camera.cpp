@@ -32,7 +32,7 @@ ScreenPoint Camera::worldToScreen(const glm::vec3& world, glm::vec2 viewport) co
     p.depth = clip.w; // the left-handed projection puts view-space z into w
     if (std::fabs(clip.w) < 1e-6f) return p;
     glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    p.pixel = glm::vec2((ndc.x * 0.5f + 0.5f) * viewport.x, (0.5f - ndc.y * 0.5f) * viewport.y);
+    p.pixel = (ndc * 0.5f + 0.5f) * viewport;
     return p;
 }
 

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// A point projected to the screen: pixels from the top-left corner, and the distance in front of
-// the camera along its forward axis (not positive: behind the camera, pixel is meaningless).
+// A point projected to the screen: pixels from the bottom-left corner (y up, as the UI lays out),
+// and the distance in front of the camera along its forward axis (not positive: behind the
+// camera, pixel is meaningless).
 struct ScreenPoint {
     glm::vec2 pixel{0};
     float depth = 0;

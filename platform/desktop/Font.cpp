@@ -54,7 +54,8 @@ bool Font::load(const std::string& path) {
         error_ = "cannot read font " + path;
         return false;
     }
-    const float scale = stbtt_ScaleForPixelHeight(&info, bakeSize_);
+    // Sizes are em sizes, as UI font sizes are.
+    const float scale = stbtt_ScaleForMappingEmToPixels(&info, bakeSize_);
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
     ascent_ = static_cast<float>(ascent) * scale;

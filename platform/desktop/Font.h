@@ -34,7 +34,7 @@ public:
 
     // Glyph for a code point; characters outside the baked set show as '?'.
     const Glyph& glyph(std::uint32_t codepoint) const;
-    // Width of the widest line of text at a pixel size.
+    // Width of the widest line of text at an em size in pixels.
     float measure(std::string_view text, float pixelSize) const;
 
     int atlasWidth() const { return atlasWidth_; }
@@ -50,7 +50,7 @@ private:
     std::vector<std::uint32_t> extraCodepoints_; // sorted; their glyphs follow the Latin-1 ones
     int latin_[256] = {};                        // code point -> glyph slot, -1 when not baked
     int fallback_ = 0;
-    float bakeSize_ = 40;
+    float bakeSize_ = 36; // em size
     float ascent_ = 0;
     float lineHeight_ = 0;
     int atlasWidth_ = 0;

@@ -15,19 +15,19 @@ const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec4 aRect;
 layout(location = 1) in vec4 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in uvec2 aKind;
+layout(location = 3) in uvec3 aKind;
 layout(location = 4) in float aFill;
 uniform vec2 uViewport;
 out vec2 vLocal;
 out vec2 vUv;
 out vec4 vColor;
 flat out vec2 vSize;
-flat out uvec2 vKind;
+flat out uvec3 vKind;
 flat out float vFill;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
     vec2 pixel = aRect.xy + corner * aRect.zw;
-    gl_Position = vec4(pixel.x / uViewport.x * 2.0 - 1.0, 1.0 - pixel.y / uViewport.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(pixel / uViewport * 2.0 - 1.0, 0.0, 1.0);
     vLocal = corner;
     vUv = mix(aUv.xy, aUv.zw, corner);
     vColor = aColor;
@@ -42,7 +42,7 @@ in vec2 vLocal;
 in vec2 vUv;
 in vec4 vColor;
 flat in vec2 vSize;
-flat in uvec2 vKind;
+flat in uvec3 vKind;
 flat in float vFill;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
@@ -65,10 +65,10 @@ void main() {
     float width = max(fwidth(field) * 0.6, 1e-4);
 
     vec2 halfSize = vSize * 0.5;
-    vec2 p = vLocal * vSize - halfSize;  // pixels from the centre, y down
+    vec2 p = vLocal * vSize - halfSize;  // pixels from the centre, y up
     float radius = min(halfSize.x, halfSize.y);
     float unit = min(vSize.x, vSize.y);  // pixels per unit of the local square
-    vec2 u = vLocal;
+    vec2 u = vec2(vLocal.x, 1.0 - vLocal.y);  // the shapes below are drawn y down
     float coverage = 1.0;
     float shade = 1.0;
 
@@ -87,7 +87,7 @@ void main() {
         coverage = cover(d - radius);
         if (d > radius * 0.8) shade = 0.75;
         else if (d > radius * 0.56 && d < radius * 0.64) shade = 0.85;
-        if (length((p + vec2(radius * 0.3)) / vec2(1.0, 0.6)) < radius * 0.22) shade = 1.3;
+        if (length((p + vec2(radius * 0.3, -radius * 0.3)) / vec2(1.0, 0.6)) < radius * 0.22) shade = 1.3;
     } else if (shape == 6u) {
         vec2 a = vec2(0.28, 0.12), b = vec2(0.72, 0.12), c = vec2(0.96, 0.38);
         vec2 d = vec2(0.5, 0.92), e = vec2(0.04, 0.38), inside = vec2(0.5, 0.45);
@@ -104,13 +104,15 @@ void main() {
     }
 
     uint fill = vKind.y;
+    uint origin = vKind.z;
     if (fill == 1u) {
-        coverage *= clamp((vFill - vLocal.x) * vSize.x + 0.5, 0.0, 1.0);
-    } else if (fill == 2u) {
-        coverage *= clamp((vFill - (1.0 - vLocal.y)) * vSize.y + 0.5, 0.0, 1.0);
-    } else if (fill == 3u && vFill < 1.0) {
-        float turn = atan(p.x, -p.y) / 6.28318531;
-        if (turn < 0.0) turn += 1.0;
+        float along = origin == 1u ? 1.0 - vLocal.x : vLocal.x;
+        coverage *= clamp((vFill - along) * vSize.x + 0.5, 0.0, 1.0);
+    } else if (fill == 2u && vFill < 1.0) {
+        // Clockwise turns from the top, then from the origin: bottom, right, top, left.
+        float turn = atan(p.x, p.y) / 6.28318531;
+        float start = origin == 0u ? 0.5 : origin == 1u ? 0.25 : origin == 3u ? 0.75 : 0.0;
+        turn = fract(turn - start + 2.0);
         if (turn > vFill) coverage = 0.0;
     }
     if (coverage <= 0.0) discard;
@@ -159,7 +161,7 @@ bool UiRenderer::init(const Font& font, std::string& error) {
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, rect)));
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance), at(offsetof(Instance, color)));
-    glVertexAttribIPointer(3, 2, GL_UNSIGNED_BYTE, sizeof(Instance), at(offsetof(Instance, shape)));
+    glVertexAttribIPointer(3, 3, GL_UNSIGNED_BYTE, sizeof(Instance), at(offsetof(Instance, shape)));
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, fillAmount)));
     glBindVertexArray(0);
 
@@ -173,7 +175,7 @@ bool UiRenderer::init(const Font& font, std::string& error) {
 }
 
 void UiRenderer::add(const UiImage& image) {
-    const UiRect& r = image.rect;
+    const Rect& r = image.rect;
     if (r.width <= 0 || r.height <= 0) return;
     float a = image.color.a * image.alpha;
     if (a <= 0) return;
@@ -190,7 +192,8 @@ void UiRenderer::add(const UiImage& image) {
     inst.shape = image.sprite == Sprite::None ? kShapeSolid
                                               : static_cast<std::uint8_t>(static_cast<int>(image.sprite) + 1);
     inst.fill = static_cast<std::uint8_t>(image.fill);
-    inst.pad[0] = inst.pad[1] = 0;
+    inst.fillOrigin = static_cast<std::uint8_t>(std::clamp(image.fillOrigin, 0, 3));
+    inst.pad = 0;
     inst.fillAmount = std::clamp(image.fillAmount, 0.0f, 1.0f);
 }
 
@@ -208,10 +211,11 @@ void UiRenderer::add(const UiText& text) {
     for (char c : text.text)
         lines += c == '\n';
     const float blockHeight = static_cast<float>(lines) * lineHeight;
-    float top = text.rect.y;
-    if (text.valign == TextVAlign::Middle) top += (text.rect.height - blockHeight) * 0.5f;
-    if (text.valign == TextVAlign::Bottom) top += text.rect.height - blockHeight;
-    float baseline = top + font.ascent() * scale;
+    // y grows upwards: lay lines out downwards from the block's top.
+    float top = text.rect.yMax();
+    if (text.valign == TextVAlign::Middle) top = text.rect.y + (text.rect.height + blockHeight) * 0.5f;
+    if (text.valign == TextVAlign::Bottom) top = text.rect.y + blockHeight;
+    float baseline = top - font.ascent() * scale;
 
     std::size_t lineStart = 0;
     while (lineStart <= text.text.size()) {
@@ -227,24 +231,26 @@ void UiRenderer::add(const UiText& text) {
         for (std::size_t i = 0; i < line.size();) {
             const Font::Glyph& g = font.glyph(Font::nextCodepoint(line, i));
             if (g.visible) {
+                // Glyph boxes are y down from the baseline; the atlas's top row goes on top.
                 Instance& inst = instances_.emplace_back();
                 inst.rect[0] = penX + g.x0 * scale;
-                inst.rect[1] = baseline + g.y0 * scale;
+                inst.rect[1] = baseline - g.y1 * scale;
                 inst.rect[2] = (g.x1 - g.x0) * scale;
                 inst.rect[3] = (g.y1 - g.y0) * scale;
                 inst.uv[0] = g.u0;
-                inst.uv[1] = g.v0;
+                inst.uv[1] = g.v1;
                 inst.uv[2] = g.u1;
-                inst.uv[3] = g.v1;
+                inst.uv[3] = g.v0;
                 std::copy(std::begin(color), std::end(color), inst.color);
                 inst.shape = kShapeGlyph;
                 inst.fill = 0;
-                inst.pad[0] = inst.pad[1] = 0;
+                inst.fillOrigin = 0;
+                inst.pad = 0;
                 inst.fillAmount = 1;
             }
             penX += g.advance * scale;
         }
-        baseline += lineHeight;
+        baseline -= lineHeight;
         lineStart = lineEnd + 1;
     }
 }

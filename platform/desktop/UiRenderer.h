@@ -1,8 +1,10 @@
 #pragma once
-// The 2D pass: rectangles, procedural sprites and text in screen pixels (origin top-left, y down),
-// drawn in submission order with alpha blending, all in one instanced draw call.
+// The 2D pass: rectangles, procedural sprites and text in screen pixels with the UI's convention
+// (origin bottom-left, y up), drawn in submission order with alpha blending, all in one instanced
+// draw call.
 #include "platform/desktop/Font.h"
 #include "platform/desktop/ShaderProgram.h"
+#include "platform/ui/Rect.h"
 
 #include <glm/glm.hpp>
 
@@ -13,26 +15,20 @@
 
 namespace engine {
 
-struct UiRect {
-    float x = 0, y = 0, width = 0, height = 0;
-};
-
 // Pictures the UI can show, drawn from code rather than image files.
 enum class Sprite : std::uint8_t { None, RoundedRect, Circle, Ring, Coin, Gem, Arrow };
 
-enum class FillMethod : std::uint8_t {
-    None,
-    Horizontal, // from the left
-    Vertical,   // from the bottom
-    Radial,     // clockwise from the top
-};
+enum class FillMethod : std::uint8_t { None, Horizontal, Radial };
 
 struct UiImage {
-    UiRect rect;
+    Rect rect;
     glm::vec4 color{1};
     Sprite sprite = Sprite::None;
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
+    // Horizontal: 0 from the left, 1 from the right. Radial, clockwise: 0 from the bottom,
+    // 1 right, 2 top, 3 left.
+    int fillOrigin = 0;
     float alpha = 1; // canvas-group alpha, multiplies color.a
 };
 
@@ -40,9 +36,9 @@ enum class TextAlign : std::uint8_t { Left, Center, Right };
 enum class TextVAlign : std::uint8_t { Top, Middle, Bottom };
 
 struct UiText {
-    UiRect rect;
+    Rect rect;
     std::string_view text; // UTF-8; '\n' breaks lines
-    float size = 24;       // pixel height of the font
+    float size = 24;       // em size in pixels
     glm::vec4 color{1};
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Middle;
@@ -73,7 +69,8 @@ private:
         std::uint8_t color[4];
         std::uint8_t shape;
         std::uint8_t fill;
-        std::uint8_t pad[2];
+        std::uint8_t fillOrigin;
+        std::uint8_t pad;
         float fillAmount;
     };
 

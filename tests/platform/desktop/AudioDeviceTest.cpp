@@ -31,12 +31,14 @@ TEST(AudioDeviceTest, FallsBackToTheDummyDriverQuietlyWithoutSoundOutput) {
     ASSERT_NE(capture, nullptr);
     int saved = dup(fileno(stderr));
     dup2(fileno(capture), fileno(stderr));
-    bool opened = audio.open([&](float* samples, int frames, int channels) {
+    std::atomic<int> lastRate{0};
+    bool opened = audio.open([&](float* samples, int frames, int channels, int sampleRate) {
         for (int i = 0; i < frames * channels; ++i)
             if (samples[i] != 0) zeroed = false;
         samples[0] = 0.5f; // touched by us; the next buffer must arrive cleared again
         lastFrames = frames;
         lastChannels = channels;
+        lastRate = sampleRate;
         ++calls;
     });
     std::fflush(stderr);
@@ -56,6 +58,7 @@ TEST(AudioDeviceTest, FallsBackToTheDummyDriverQuietlyWithoutSoundOutput) {
     EXPECT_GE(calls.load(), 2) << "the mixer is pulled even without a device";
     EXPECT_EQ(lastChannels.load(), 2);
     EXPECT_GT(lastFrames.load(), 0);
+    EXPECT_EQ(lastRate.load(), audio.sampleRate());
     EXPECT_TRUE(zeroed.load());
     audio.close();
     EXPECT_FALSE(audio.isOpen());

@@ -44,6 +44,7 @@ glm::ivec3 to255(glm::vec3 c) {
     return glm::ivec3(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
 }
 
+// A read-back frame, rows top first as in the PNG.
 class Image {
 public:
     Image(glm::ivec2 size, const std::uint8_t* data) : size_(size), data_(data) {}
@@ -52,6 +53,8 @@ public:
         return {p[0], p[1], p[2]};
     }
     glm::ivec3 at(glm::vec2 pixel) const { return at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)); }
+    // A screen point with the UI's origin, bottom-left.
+    glm::ivec3 atScreen(glm::vec2 p) const { return at(glm::vec2(p.x, static_cast<float>(size_.y) - p.y)); }
     int count(int x0, int y0, int x1, int y1, int minChannel) const {
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -112,8 +115,14 @@ struct SpriteCase {
     Sprite sprite;
     FillMethod fill;
     float amount;
+    int origin;
     std::vector<glm::vec2> inside, outside; // fractions of the cell, y down
 };
+
+// UI rectangles are y up; the fixture is easier to read laid out from the top.
+Rect fromTop(float x, float y, float w, float h) {
+    return {x, static_cast<float>(kSize.y) - y - h, w, h};
+}
 
 const std::vector<SpriteCase>& spriteCases() {
     static const std::vector<SpriteCase> cases = {
@@ -121,56 +130,79 @@ const std::vector<SpriteCase>& spriteCases() {
          Sprite::Circle,
          FillMethod::None,
          1,
+         0,
          {{0.5f, 0.5f}, {0.9f, 0.5f}},
          {{0.05f, 0.05f}, {0.9f, 0.9f}}},
         {"ring",
          Sprite::Ring,
          FillMethod::None,
          1,
+         0,
          {{0.5f, 0.08f}, {0.92f, 0.5f}},
          {{0.5f, 0.5f}, {0.05f, 0.05f}}},
         {"coin",
          Sprite::Coin,
          FillMethod::None,
          1,
+         0,
          {{0.5f, 0.5f}, {0.5f, 0.9f}},
          {{0.05f, 0.05f}, {0.95f, 0.95f}}},
         {"gem",
          Sprite::Gem,
          FillMethod::None,
          1,
+         0,
          {{0.5f, 0.45f}, {0.5f, 0.85f}},
          {{0.05f, 0.05f}, {0.1f, 0.8f}}},
         {"arrow",
          Sprite::Arrow,
          FillMethod::None,
          1,
+         0,
          {{0.5f, 0.3f}, {0.5f, 0.9f}},
          {{0.1f, 0.9f}, {0.9f, 0.1f}}},
         {"rounded",
          Sprite::RoundedRect,
          FillMethod::None,
          1,
+         0,
          {{0.5f, 0.5f}, {0.03f, 0.5f}},
          {{0.01f, 0.01f}}},
-        {"horizontal", Sprite::None, FillMethod::Horizontal, 0.5f, {{0.25f, 0.5f}}, {{0.75f, 0.5f}}},
-        {"vertical", Sprite::None, FillMethod::Vertical, 0.5f, {{0.5f, 0.75f}}, {{0.5f, 0.25f}}},
-        {"radial",
+        {"from left", Sprite::None, FillMethod::Horizontal, 0.5f, 0, {{0.25f, 0.5f}}, {{0.75f, 0.5f}}},
+        {"from right", Sprite::None, FillMethod::Horizontal, 0.5f, 1, {{0.75f, 0.5f}}, {{0.25f, 0.5f}}},
+        {"radial from top",
          Sprite::Circle,
          FillMethod::Radial,
          0.25f,
+         2,
          {{0.7f, 0.3f}},
          {{0.3f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}}},
-        {"empty fill", Sprite::None, FillMethod::Horizontal, 0, {}, {{0.5f, 0.5f}, {0.02f, 0.5f}}},
+        {"radial from bottom",
+         Sprite::Circle,
+         FillMethod::Radial,
+         0.25f,
+         0,
+         {{0.3f, 0.7f}},
+         {{0.3f, 0.3f}, {0.7f, 0.3f}, {0.7f, 0.7f}}},
+        {"radial from right",
+         Sprite::Circle,
+         FillMethod::Radial,
+         0.5f,
+         1,
+         {{0.7f, 0.7f}, {0.3f, 0.7f}},
+         {{0.3f, 0.3f}, {0.7f, 0.3f}}},
+        {"empty fill", Sprite::None, FillMethod::Horizontal, 0, 0, {}, {{0.5f, 0.5f}, {0.02f, 0.5f}}},
     };
     return cases;
 }
 
-UiRect spriteCell(std::size_t i) {
-    return {360.0f + 70.0f * static_cast<float>(i % 4), 20.0f + 70.0f * static_cast<float>(i / 4), 60, 60};
+// Cells from the top-left of the sprite panel.
+glm::vec2 spriteCell(std::size_t i) {
+    return {360.0f + 70.0f * static_cast<float>(i % 4), 20.0f + 70.0f * static_cast<float>(i / 4)};
 }
+constexpr float kCell = 60;
 
-const UiRect kTextRect{30, 290, 300, 50}, kCentredRect{360, 290, 260, 50};
+const Rect kTextRect = fromTop(30, 290, 300, 50), kCentredRect = fromTop(360, 290, 260, 50);
 const char* kText = "Kopi 123";
 const char* kCentred = "Mie";
 
@@ -180,15 +212,22 @@ void drawScene(Renderer& r) {
     r.draw(MeshKind::Box, at({0, 0.5f, 0}), glm::vec4(kBox, 1));
     r.draw(MeshKind::Box, at({-3, 0.5f, 0}), glm::vec4(kGlass, 0.5f));
 
-    r.drawImage({{20, 20, 100, 40}, {0, 0, 1, 1}});
-    r.drawImage({.rect = {70, 20, 50, 40}, .color = {1, 1, 1, 1}, .alpha = 0.5f});
+    r.drawImage({fromTop(20, 20, 100, 40), {0, 0, 1, 1}});
+    r.drawImage({.rect = fromTop(70, 20, 50, 40), .color = {1, 1, 1, 1}, .alpha = 0.5f});
 
-    r.drawImage({{350, 10, 290, 220}, {0, 0, 0, 1}});
+    r.drawImage({fromTop(350, 10, 290, 220), {0, 0, 0, 1}});
     const auto& cases = spriteCases();
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        r.drawImage({spriteCell(i), {1, 1, 1, 1}, cases[i].sprite, cases[i].fill, cases[i].amount});
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        glm::vec2 cell = spriteCell(i);
+        r.drawImage({fromTop(cell.x, cell.y, kCell, kCell),
+                     {1, 1, 1, 1},
+                     cases[i].sprite,
+                     cases[i].fill,
+                     cases[i].amount,
+                     cases[i].origin});
+    }
 
-    r.drawImage({{20, 285, 620, 60}, {0, 0, 0, 1}});
+    r.drawImage({fromTop(20, 285, 620, 60), {0, 0, 0, 1}});
     r.drawText({.rect = kTextRect, .text = kText, .size = 32});
     r.drawText({.rect = kCentredRect, .text = kCentred, .size = 32, .align = TextAlign::Center});
     r.endFrame();
@@ -216,10 +255,10 @@ TEST_F(RendererTest, DrawsMeshesAndUiWhereTheyBelong) {
 
     auto pixel = [&](glm::vec3 world) { return r.worldToScreen(world).pixel; };
     // Projected places match what the GPU drew, lit by the face's normal.
-    EXPECT_THAT(img.at(pixel({-1.5f, 0, 3})), NearColor(to255(kFloor), 4));
-    EXPECT_THAT(img.at(pixel({0, 1, 0})), NearColor(to255(kBox), 4));                   // top face, lit
-    EXPECT_THAT(img.at(pixel({0, 0.5f, -0.5f})), NearColor(to255(kBox * kAmbient), 4)); // front face
-    EXPECT_THAT(img.at(pixel({-3, 1, 0})), NearColor(to255(kGlass * 0.5f + kFloor * 0.5f), 5));
+    EXPECT_THAT(img.atScreen(pixel({-1.5f, 0, 3})), NearColor(to255(kFloor), 4));
+    EXPECT_THAT(img.atScreen(pixel({0, 1, 0})), NearColor(to255(kBox), 4));                   // top face, lit
+    EXPECT_THAT(img.atScreen(pixel({0, 0.5f, -0.5f})), NearColor(to255(kBox * kAmbient), 4)); // front face
+    EXPECT_THAT(img.atScreen(pixel({-3, 1, 0})), NearColor(to255(kGlass * 0.5f + kFloor * 0.5f), 5));
 
     EXPECT_THAT(img.at(45, 40), NearColor(glm::ivec3(0, 0, 255), 1));
     EXPECT_THAT(img.at(100, 40), NearColor(glm::ivec3(128, 128, 255), 2)); // half-alpha white over blue
@@ -227,8 +266,7 @@ TEST_F(RendererTest, DrawsMeshesAndUiWhereTheyBelong) {
     const auto& cases = spriteCases();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        UiRect cell = spriteCell(i);
-        auto cellPixel = [&](glm::vec2 f) { return img.at(glm::vec2(cell.x, cell.y) + f * cell.width); };
+        auto cellPixel = [&](glm::vec2 f) { return img.at(spriteCell(i) + f * kCell); };
         for (glm::vec2 f : cases[i].inside) {
             glm::ivec3 c = cellPixel(f);
             EXPECT_GT(c.r + c.g + c.b, 300) << "inside at " << f.x << "," << f.y;
@@ -240,12 +278,12 @@ TEST_F(RendererTest, DrawsMeshesAndUiWhereTheyBelong) {
     }
 
     // Text: bright pixels over its measured width, none beyond it.
-    auto textBox = [&](const UiRect& rect, const char* text, TextAlign align) {
+    auto textBox = [&](const Rect& rect, const char* text, TextAlign align) {
         float width = r.measureText(text, 32);
         float left = rect.x;
         if (align == TextAlign::Center) left += (rect.width - width) / 2;
         int x0 = static_cast<int>(left), x1 = static_cast<int>(left + width);
-        int y0 = static_cast<int>(rect.y), y1 = static_cast<int>(rect.y + rect.height);
+        int y0 = kSize.y - static_cast<int>(rect.yMax()), y1 = kSize.y - static_cast<int>(rect.y);
         EXPECT_GT(img.count(x0, y0, x1, y1, 200), 40) << text;
         EXPECT_EQ(img.count(x1 + 3, y0, static_cast<int>(rect.x + rect.width), y1, 60), 0) << text;
         EXPECT_EQ(img.count(static_cast<int>(rect.x), y0, x0 - 3, y1, 60), 0) << text;
@@ -276,13 +314,13 @@ TEST_F(RendererTest, BatchesEachMeshKindIntoOneDrawWithEveryInstancePlaced) {
     for (int i = 0; i < 5; ++i) {
         float x = -4.0f + 2.0f * static_cast<float>(i);
         SCOPED_TRACE(x);
-        EXPECT_THAT(img.at(r.worldToScreen({x, 1, 0}).pixel), NearColor(to255(kBox), 4));
+        EXPECT_THAT(img.atScreen(r.worldToScreen({x, 1, 0}).pixel), NearColor(to255(kBox), 4));
         // The sphere's point facing the camera: its normal is half up.
         glm::vec3 facing = glm::vec3(x, 0.5f, 3) + toCamera * 0.5f;
         float lit = kAmbient + kLight * toCamera.y;
-        EXPECT_THAT(img.at(r.worldToScreen(facing).pixel), NearColor(to255(sphereColor * lit), 8));
+        EXPECT_THAT(img.atScreen(r.worldToScreen(facing).pixel), NearColor(to255(sphereColor * lit), 8));
     }
-    EXPECT_THAT(img.at(r.worldToScreen({0, 2, -3}).pixel), NearColor(to255(kFloor), 4)); // cylinder top
+    EXPECT_THAT(img.atScreen(r.worldToScreen({0, 2, -3}).pixel), NearColor(to255(kFloor), 4)); // cylinder top
     EXPECT_THAT(img.at(kSize.x - 1, kSize.y / 2), NearColor(to255(glm::vec3(kClear)), 1));
 }
 
