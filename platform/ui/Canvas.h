@@ -38,8 +38,10 @@ public:
     bool worldSpace() const { return renderMode == RenderMode::WorldSpace; }
     // Canvas units to screen pixels; false when the point is behind the camera or can't be projected.
     bool CanvasToScreen(Vector2 p, Vector2& out) const;
-    // Screen bounds of a rectangle in canvas units; empty when any corner can't be projected.
-    Rect CanvasToScreen(const Rect& r) const;
+    // Screen bounds of a rectangle in canvas units; false when a corner can't be projected.
+    bool CanvasToScreen(const Rect& r, Rect& out) const;
+    // The projection in use for world space: this canvas's own, else the scene's default, else null.
+    const WorldToScreen* projection() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -5,6 +5,7 @@
 // Changing the value (also from code) raises onValueChanged; setting the value it already has does not.
 // captionText, when set, shows the chosen option's text.
 #include "platform/engine/SceneEvent.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 

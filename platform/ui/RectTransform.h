@@ -9,8 +9,11 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
+class Selectable;
+class UISystem;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -44,6 +47,20 @@ public:
     Frame LayoutIn(const Frame& parent) const;
     // This object's frame, found by walking up to the canvas.
     Frame frame() const;
+
+private:
+    friend class UISystem;
+    // The object's other UI parts, looked up again only when its component list changes, so the
+    // per-frame layout doesn't search every component.
+    struct Parts {
+        Graphic* graphic = nullptr;
+        Selectable* selectable = nullptr;
+        bool hasGroup = false;
+        size_t count = ~size_t(0);
+        uint64_t last = 0;
+    };
+    const Parts& parts() const;
+    mutable Parts parts_;
 };
 
 } // namespace engine

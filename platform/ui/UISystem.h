@@ -13,6 +13,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 #include <vector>
 
@@ -23,16 +24,15 @@ class Dropdown;
 class Graphic;
 class InputField;
 class Joystick;
-class RectTransform;
 class Selectable;
 
 class UISystem : public SceneSystem {
 public:
     // One laid-out UI object, in draw order (back to front).
     struct Element {
-        RectTransform* rect = nullptr;
-        Graphic* graphic = nullptr;       // first enabled Graphic on the object
-        Selectable* selectable = nullptr; // first enabled control on the object
+        RectTransform* rect = nullptr;    // null for a canvas object without one
+        Graphic* graphic = nullptr;       // the object's Graphic, if enabled
+        Selectable* selectable = nullptr; // the object's control, if enabled
         Canvas* canvas = nullptr;
         Rect screenRect;          // pixels, origin bottom-left
         float scale = 1;          // pixels per canvas unit here (for font sizes)
@@ -73,10 +73,13 @@ public:
     void SetExpanded(Dropdown* d);
 
 private:
+    struct Pass;
     void layoutCanvas(Canvas& canvas);
-    void layoutChildren(Transform& parent, const RectTransform::Frame& frame, int handler, float alpha,
-                        bool interactable, bool blocks, Canvas& canvas);
+    void layoutObject(GameObject& obj, const RectTransform::Frame& parentFrame, bool isRoot, int handler,
+                      float alpha, bool interactable, bool blocks, const Pass& pass);
     bool catches(const Element& e) const;
+    // The interactable control that takes a press at a screen point, or null.
+    Selectable* controlAt(Vector2 position) const;
     void pointerDown(Vector2 p);
     void pointerUp(Vector2 p);
 
