@@ -48,6 +48,7 @@ public:
     // Rebuilds the draw list from the current values (Process does this; a renderer calls it again
     // after the frame's changes).
     void Layout();
+    // Points at the frame's objects: valid until the frame ends (lay out again before reading later).
     const std::vector<Element>& elements() const { return elements_; }
 
     // The topmost element that catches the pointer at a screen point (from the last layout), or null.
