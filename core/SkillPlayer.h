@@ -24,6 +24,9 @@ public:
         float increase = 0;
     };
 
+    // Tables are built after the save load; the panels also start before the bar hides their tab.
+    static constexpr int kExecutionOrder = -700;
+
     engine::Ref<BottomNavigation> bottomNavigation;
     engine::Ref<GameVariable> gameVariable;
     PlayerSkill thisPlayerSkill = PlayerSkill::MovingSpeed;

@@ -71,7 +71,7 @@ struct Cafe {
 void buildCafe(Scene& s, Cafe& cafe, const std::vector<PanelSettings>& settings, float coin) {
     s.SetExecutionOrder<Loader>(-100);
     // The panels sit on the skills tab, which the bar hides at its start: they start first.
-    s.SetExecutionOrder<SkillPlayer>(-50);
+    s.SetExecutionOrder<SkillPlayer>(SkillPlayer::kExecutionOrder);
     s.CreateObject("SaveGame").AddComponent<Loader>();
     cafe.game = s.CreateObject("GameVariable").AddComponent<GameVariable>();
     cafe.game->coin = coin;
