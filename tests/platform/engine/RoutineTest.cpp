@@ -242,3 +242,17 @@ TEST(EventTest, HandlersMaySubscribeAndUnsubscribeWhileRaised) {
     bound.Invoke();
     EXPECT_EQ(calls, 10);
 }
+
+TEST(EventTest, SceneEventSurvivesRebindingWhileRaised) {
+    SceneEvent<int> e;
+    std::vector<int> seen;
+    e.AddListener([&](int v) {
+        seen.push_back(v);
+        e.RemoveAllListeners(); // a bound call that rebinds its own event
+        e.AddListener([&](int w) { seen.push_back(w * 100); });
+    });
+    e.AddListener([&](int v) { seen.push_back(-v); });
+    e.Invoke(1);
+    e.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, -1, 200}));
+}
