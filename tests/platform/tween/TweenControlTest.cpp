@@ -200,3 +200,16 @@ TEST_F(TweenControl, CallbacksMayStartAndKillTweens) {
     EXPECT_EQ(c.transform().position().z, 3.0f);
     EXPECT_EQ(tweens().activeCount(), 0);
 }
+
+TEST_F(TweenControl, HandlesFromAnUnloadedSceneReadDead) {
+    int calls = 0;
+    TweenHandle h = Tween::MoveX(a->transform(), 10, 1).SetAutoKill(false).OnComplete([&calls] { ++calls; });
+    Run(0.25f);
+    r.Load([](Scene& s) { s.CreateObject("other"); }, "Next");
+    EXPECT_FALSE(h.IsActive());
+    h.PlayBackwards();
+    h.Kill(true);
+    Tween::KillAll();
+    Run(1);
+    EXPECT_EQ(calls, 0);
+}
