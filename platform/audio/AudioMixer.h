@@ -6,8 +6,9 @@
 // writes a fixed slot table under a tiny spinlock. Mix() runs on the device's callback thread:
 // it try-locks, copies the table (keeping its last copy if the game thread holds the lock, so it
 // never waits) and mixes from the copy with its own play cursors, so playback is continuous
-// whatever the frame rate. Nothing allocates after construction except the first play of a
-// clip, which the mixer keeps alive from then on so the callback never reads a freed clip.
+// whatever the frame rate. Nothing allocates after construction: the mixer keeps every clip it
+// has played alive (room for 64 reserved), so the callback never reads a freed clip.
+// Desktop use: device.open([&](float* s, int n, int ch) { mixer.Mix(s, n, ch, device.sampleRate()); }).
 // Stop the device before the World goes.
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/World.h"

@@ -5,7 +5,8 @@
 // overlapping copy of any clip that plays to its end; Stop() ends the clip and every one-shot.
 // Playback follows game time: a clip started at game time t is playing until t + its length
 // (forever while looping), so in headless runs a 0.3 s clip stops playing once frames worth
-// 0.3 s have been stepped. Volume applies live to everything the source plays, one-shots too.
+// 0.3 s have been stepped; the device plays each sound through on its own clock from the moment
+// it starts. Volume applies live to everything the source plays, one-shots too.
 // A source that is disabled or inactive plays nothing, and disabling it stops it.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"

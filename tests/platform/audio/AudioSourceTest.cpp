@@ -220,6 +220,20 @@ TEST_F(Sound, IsPlayingFollowsSteppedFrames) {
     }
 }
 
+TEST_F(Sound, EndsOnTheFrameThatReachesItsLength) {
+    // Steps of an eighth add up to the length exactly: that frame is past the end.
+    AudioClipPtr clip = Level(0.1f, 0.5);
+    a->setClip(clip);
+    a->Play();
+    b->PlayOneShot(clip);
+    r.Step(3, 0.125f);
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_TRUE(b->isPlaying());
+    r.Step(1, 0.125f);
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_FALSE(b->isPlaying());
+}
+
 TEST_F(Sound, IsPlayingLastsAsLongAsTheLongestOneShot) {
     a->setClip(Level(0.1f, 0.2));
     a->Play();
@@ -325,8 +339,12 @@ TEST_F(Sound, AFullMixerDropsTheNewSoundAndKeepsTheRest) {
         EXPECT_TRUE(voices[static_cast<size_t>(i)]->isPlaying()) << i;
     EXPECT_FALSE(voices.back()->isPlaying());
     EXPECT_NEAR(Mix(mixer(), 16).peak(), 0.001f * AudioMixer::kMaxVoices, 1e-4f);
-    // Voices whose sound has ended are free again.
+    // Voices whose sound has ended are free again, and a new sound in a used voice starts at its start.
+    Mix(mixer(), kRate);
     r.Run(1.0f);
-    voices.back()->PlayOneShot(clip);
+    voices.back()->PlayOneShot(Ramp(0.5f, 4800));
     EXPECT_TRUE(voices.back()->isPlaying());
+    Block reused = Mix(mixer(), 4800);
+    EXPECT_EQ(reused.samples.front(), 0.0f);
+    EXPECT_NEAR(reused.samples.back(), 0.5f, 1e-3f);
 }

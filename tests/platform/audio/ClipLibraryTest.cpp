@@ -64,11 +64,15 @@ TEST(ClipLibrary, MusicLoopsWithoutASeam) {
     EXPECT_LE(music->length(), 30.0f);
     auto s = music->samples();
     EXPECT_GT(peakOf(s), 0.1f);
-    // Across the seam the wave moves no more than it does between any two neighbours inside.
-    float largestStep = 0;
-    for (size_t i = 1; i < s.size(); ++i)
-        largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
-    EXPECT_LE(std::fabs(s.front() - s.back()), largestStep);
+    // Across the seam the wave moves no more than it does just before and after it.
+    const size_t near = ClipLibrary::sampleRate / 200;
+    float localStep = 0;
+    for (size_t i = 1; i < near; ++i) {
+        localStep = std::max(localStep, std::fabs(s[i] - s[i - 1]));
+        localStep = std::max(localStep, std::fabs(s[s.size() - i] - s[s.size() - i - 1]));
+    }
+    EXPECT_GT(localStep, 0.0f);
+    EXPECT_LE(std::fabs(s.front() - s.back()), localStep * 1.5f);
     // No stretch of silence anywhere, the seam included.
     const size_t window = ClipLibrary::sampleRate / 20;
     for (size_t at = 0; at < s.size(); at += window) {
