@@ -45,6 +45,7 @@ void SkillPlayer::OnDestroy() {
 }
 
 // A saved level past the top, or a scene table too short for maxLevel, must not read past the table.
+// Checked before every read, so a level set from outside is caught too.
 void SkillPlayer::CheckTable() {
     const int lastEntry = static_cast<int>(listBenefit.size()) - 1;
     if (maxLevel > lastEntry) {
@@ -61,6 +62,7 @@ void SkillPlayer::CheckTable() {
 }
 
 void SkillPlayer::OnCoinDecrease() {
+    CheckTable();
     if (levelSkill < maxLevel) {
         const float price = listBenefit[static_cast<size_t>(levelSkill + 1)].hargaUpgrade;
         if (textHargaSkill) textHargaSkill->text = FormatNumber(price);
@@ -75,6 +77,7 @@ void SkillPlayer::OnCoinDecrease() {
 }
 
 void SkillPlayer::UpgradeSkill() {
+    CheckTable();
     if (levelSkill >= maxLevel || !gameVariable) return;
     const float price = listBenefit[static_cast<size_t>(levelSkill + 1)].hargaUpgrade;
     if (gameVariable->coin < price) return;
@@ -86,6 +89,7 @@ void SkillPlayer::UpgradeSkill() {
 }
 
 void SkillPlayer::SetLevel() {
+    CheckTable();
     if (sliderLevel) {
         sliderLevel->setMaxValue(static_cast<float>(maxLevel));
         sliderLevel->setValue(static_cast<float>(levelSkill));

@@ -69,7 +69,7 @@ struct Cafe {
 };
 
 void buildCafe(Scene& s, Cafe& cafe, const std::vector<PanelSettings>& settings, float coin) {
-    s.SetExecutionOrder<Loader>(-100);
+    s.SetExecutionOrder<Loader>(-1000);
     // The panels sit on the skills tab, which the bar hides at its start: they start first.
     s.SetExecutionOrder<SkillPlayer>(SkillPlayer::kExecutionOrder);
     s.CreateObject("SaveGame").AddComponent<Loader>();
