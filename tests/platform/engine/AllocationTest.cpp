@@ -36,4 +36,13 @@ TEST(FrameLoop, NoHeapAllocationPerFrameOnceWarm) {
     EXPECT_EQ(r.world().routines().activeCount(), 50u);
     EXPECT_EQ(r.world().invokes().pendingCount(), 50u);
 }
+
+TEST(FrameLoop, NoHeapAllocationPerFrameWithTweensAndUi) {
+    engine::HeadlessRunner r;
+    r.Load(busy::BuildWithTweensAndUi, "BusyUi");
+    r.Run(3.0f);
+    long before = g_allocations.load();
+    r.Run(5.0f);
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
 #endif

@@ -3,6 +3,8 @@
 // 100 moving colliders, 50 running routines and 50 pending delayed calls.
 #include "platform/Engine.h"
 #include "platform/Physics.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
 
 #include <cmath>
 
@@ -63,6 +65,48 @@ inline void Build(Scene& s) {
         s.CreateObject("worker").AddComponent<Worker>();
     for (int i = 0; i < 90; ++i)
         s.CreateObject("prop");
+}
+
+// The busy scene plus 200 endless tweens and a HUD of 300 UI elements.
+inline void BuildWithTweensAndUi(Scene& s) {
+    Build(s);
+    EventSystem::Create(s);
+    auto* canvas = s.CreateObject("HUD").AddComponent<Canvas>();
+    canvas->referenceResolution = {1080, 1920};
+    for (int p = 0; p < 30; ++p) {
+        auto* panel = s.CreateObject("panel", &canvas->transform()).AddComponent<RectTransform>();
+        panel->anchoredPosition = {0, 800.0f - 55 * p};
+        panel->sizeDelta = {900, 50};
+        panel->gameObject().AddComponent<Image>();
+        for (int i = 0; i < 9; ++i) {
+            auto* cell = s.CreateObject("cell", &panel->transform()).AddComponent<RectTransform>();
+            cell->anchorMin = cell->anchorMax = {0, 0.5f};
+            cell->anchoredPosition = {50.0f + 95 * i, 0};
+            cell->sizeDelta = {90, 40};
+            if (i % 3 == 0) {
+                cell->gameObject().AddComponent<Button>();
+                cell->gameObject().AddComponent<Image>();
+            } else {
+                cell->gameObject().AddComponent<Text>()->text = "123";
+            }
+        }
+    }
+    int n = 0;
+    for (auto& o : s.objects()) {
+        if (o->name() != "prop" && o->name() != "worker") continue;
+        if (n >= 140) break;
+        float f = static_cast<float>(n++);
+        Tween::MoveY(o->transform(), 1.0f + f * 0.01f, 0.5f + f * 0.01f).SetLoops(-1, LoopType::Yoyo);
+    }
+    for (auto& o : s.objects()) {
+        if (o->name() != "panel" || n >= 200) continue;
+        auto* img = o->GetComponent<Image>();
+        ++n;
+        Tween::To(
+            img, [img] { return img->fillAmount(); }, [img](float v) { img->setFillAmount(v); }, 0.0f, 1.0f)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1, LoopType::Yoyo);
+    }
 }
 
 } // namespace busy
