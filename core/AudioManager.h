@@ -9,6 +9,8 @@
 
 class AudioManager : public engine::Component, public engine::Singleton<AudioManager> {
 public:
+    // Makes its voices after the save load and the upgrade panels' tables.
+    static constexpr int kExecutionOrder = -600;
     static constexpr int kFxVoices = 100;
 
     engine::Ref<engine::AudioSource> audioSourceBg;

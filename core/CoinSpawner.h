@@ -10,6 +10,9 @@ class ICoinSource;
 
 class CoinSpawner : public engine::Component, public engine::Singleton<CoinSpawner> {
 public:
+    // Registers before the save load, as every service does; its Awake reads nothing.
+    static constexpr int kExecutionOrder = -2000;
+
     engine::Ref<GameVariable> gameVariable;
     engine::Prefab templateAnimasiCoin;
     engine::Prefab templateCoin;

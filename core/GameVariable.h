@@ -19,6 +19,9 @@ class GameVariable : public engine::Component,
                      public engine::Singleton<GameVariable>,
                      public engine::Saveable {
 public:
+    // Registers before the save load, as every service does; its Awake reads nothing.
+    static constexpr int kExecutionOrder = -2000;
+
     bool potrait = false;
     bool buffSpeed = false;
     float moveSpeedDasar = 3;

@@ -7,6 +7,9 @@
 
 class IdCreator : public engine::Component, public engine::Singleton<IdCreator> {
 public:
+    // Registers before the save load, as every service does; its Awake reads nothing.
+    static constexpr int kExecutionOrder = -2000;
+
     static constexpr std::string_view ID =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@#!$%^&*";
 

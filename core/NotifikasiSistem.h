@@ -11,6 +11,9 @@
 
 class NotifikasiSistem : public engine::Component, public engine::Singleton<NotifikasiSistem> {
 public:
+    // Registers before the save load, as every service does; its Awake reads nothing.
+    static constexpr int kExecutionOrder = -2000;
+
     std::deque<std::string> _antrianNotifikasi;
     engine::Ref<engine::Text> textNotifikasi;
     engine::Ref<engine::GameObject> panelNotifikasi;

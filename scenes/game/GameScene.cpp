@@ -1,14 +1,19 @@
 #include "scenes/game/GameScene.h"
 
-#include "platform/Physics.h"
+#include "scenes/game/GameSceneParts.h"
 
 namespace scenes {
 
 using namespace engine;
 
 void BuildGameScene(Scene& scene) {
-    GameObject& floor = scene.CreateObject("Floor");
-    floor.transform().setLocalScale(Vector3(20, 1, 20));
+    GameSceneContext ctx{scene};
+    BuildServices(ctx);
+    BuildCafe(ctx);
+    BuildHud(ctx);
+    BuildPlayer(ctx);
+    BuildCoins(ctx);
+    BuildCamera(ctx);
 }
 
 } // namespace scenes

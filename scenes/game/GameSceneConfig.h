@@ -1,0 +1,91 @@
+#pragma once
+// Every value of the game scene that the game's code leaves open: sizes, places, colours, the
+// HUD layout and the starting content. Change the café here, not in the builders.
+#include "platform/Engine.h"
+
+#include <array>
+
+namespace scenes::game_config {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+// How an object looks, for the renderer's visual component (see SceneVisuals).
+enum class Shape { Box, Cylinder, Sphere, Capsule };
+struct Look {
+    Shape shape;
+    Vector3 size;
+    Color color;
+};
+
+// The café floor, centred on the origin, and its walls.
+constexpr Vector2 kFloorSize{24.0f, 20.0f}; // x by z
+constexpr float kWallHeight = 3.0f;
+constexpr float kWallThickness = 0.4f;
+constexpr Look kFloorLook{Shape::Box, {kFloorSize.x, 0.1f, kFloorSize.y}, {0.82f, 0.74f, 0.62f}};
+constexpr Color kWallColor{0.93f, 0.91f, 0.86f};
+
+// The camera follows the player from behind and above, looking along +z, so a push up on the
+// joystick walks up the screen.
+constexpr float kCameraDistance = 15.0f;
+constexpr float kCameraTilt = 50.0f;
+constexpr float kCameraYaw = 0.0f;
+constexpr float kCameraFieldOfView = 50.0f;
+
+// The player.
+constexpr Vector3 kPlayerStart{0.0f, 0.0f, -5.0f};
+constexpr float kPlayerRadius = 0.4f;
+constexpr float kPlayerHeight = 1.8f;
+constexpr Look kPlayerLook{Shape::Capsule, {0.8f, 1.8f, 0.8f}, {0.25f, 0.45f, 0.85f}};
+// The stack's anchor hangs under a point on the back; items start 0.3 above the anchor's own
+// height in that point's frame.
+constexpr Vector3 kBackPoint{0.0f, 0.9f, -0.45f};
+constexpr Vector3 kBackpackLocal{0.0f, 0.1f, 0.0f};
+constexpr Vector3 kChestLocal{0.0f, 1.2f, 0.3f};
+// Payment sparkles rise at the player's chest while money flows into a zone.
+constexpr Vector3 kSparkleLocal{0.0f, 1.4f, 0.0f};
+
+// A new game's wallet and the player's base values.
+constexpr float kStartCoin = 0.0f;
+constexpr int kStartGem = 0;
+
+// Coin piles: the template, and the piles lying on the floor in a new game.
+constexpr float kCoinTriggerRadius = 0.6f;
+constexpr Look kCoinLook{Shape::Cylinder, {0.7f, 0.25f, 0.7f}, {0.98f, 0.78f, 0.16f}};
+struct StarterPile {
+    Vector3 position;
+    int amount;
+};
+constexpr std::array<StarterPile, 4> kStarterPiles{{
+    {{2.0f, 0.0f, -3.0f}, 10},
+    {{-3.0f, 0.0f, -1.0f}, 10},
+    {{4.0f, 0.0f, 2.0f}, 15},
+    {{-1.0f, 0.0f, 4.0f}, 25},
+}};
+constexpr Look kSparkleLook{Shape::Sphere, {0.25f, 0.25f, 0.25f}, {1.0f, 0.95f, 0.5f}};
+
+// The floating amount: a small world-space canvas.
+constexpr Vector2 kAmountCanvasSize{200.0f, 80.0f};
+constexpr float kAmountCanvasScale = 0.01f;
+constexpr float kAmountFontSize = 56.0f;
+
+// The HUD, laid out on a 1920 x 1080 reference screen.
+constexpr Vector2 kHudReference{1920.0f, 1080.0f};
+constexpr float kHudMatch = 0.5f;
+constexpr Vector2 kCounterSize{260.0f, 80.0f};
+constexpr Vector2 kCoinCounterAt{40.0f, -40.0f}; // from the top left
+constexpr Vector2 kGemCounterAt{340.0f, -40.0f};
+constexpr float kCounterFontSize = 44.0f;
+constexpr Color kCounterBack{0.1f, 0.1f, 0.15f, 0.6f};
+constexpr float kJoystickRadius = 110.0f;
+
+// The banner: top centre, with its fill bar along the bottom edge.
+constexpr Vector2 kBannerSize{760.0f, 120.0f};
+constexpr float kBannerFromTop = 150.0f;
+constexpr float kBannerFontSize = 40.0f;
+constexpr float kBannerFillHeight = 12.0f;
+constexpr Color kBannerBack{0.12f, 0.12f, 0.2f, 0.85f};
+constexpr Color kBannerFill{0.98f, 0.78f, 0.16f};
+
+} // namespace scenes::game_config

@@ -1,0 +1,46 @@
+#pragma once
+// What the game scene's builders hand on to one another while the scene is built. Each builder
+// fills its part and reads what earlier builders made; add fields for new parts here.
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/UI.h"
+
+class AudioManager;
+class CoinSpawner;
+class GameVariable;
+class IdCreator;
+class NotifikasiSistem;
+class PlayerController;
+class PlayerPickup;
+
+namespace scenes {
+
+struct GameSceneContext {
+    engine::Scene& scene;
+
+    // Services (BuildServices).
+    GameVariable* gameVariable = nullptr;
+    AudioManager* audioManager = nullptr;
+    CoinSpawner* coinSpawner = nullptr;
+    NotifikasiSistem* notifikasiSistem = nullptr;
+    IdCreator* idCreator = nullptr;
+
+    // The café (BuildCafe).
+    engine::GameObject* cafe = nullptr;
+    engine::GameObject* floor = nullptr;
+
+    // The HUD (BuildHud).
+    engine::Canvas* hud = nullptr;
+    engine::Joystick* joystick = nullptr;
+
+    // The player (BuildPlayer).
+    engine::GameObject* player = nullptr;
+    PlayerController* playerController = nullptr;
+    PlayerPickup* playerPickup = nullptr;
+
+    // The cameras (BuildCamera).
+    engine::SceneCamera* mainCamera = nullptr;
+    engine::VirtualCamera* followCamera = nullptr;
+};
+
+} // namespace scenes

@@ -1,0 +1,25 @@
+#pragma once
+// The builders of the game scene, run in this order by BuildGameScene. A new part of the café
+// gets its own Build*.cpp and a line in GameScene.cpp.
+#include "scenes/game/GameSceneConfig.h"
+#include "scenes/game/GameSceneContext.h"
+
+namespace scenes {
+
+// The service objects, each its class's single instance, and their creation order.
+void BuildServices(GameSceneContext& ctx);
+// Floor and walls.
+void BuildCafe(GameSceneContext& ctx);
+// The screen: joystick, money and gem counters, the banner.
+void BuildHud(GameSceneContext& ctx);
+// The player: mover, animator, movement, carried stack, back and chest points.
+void BuildPlayer(GameSceneContext& ctx);
+// The coin templates and the piles lying on the floor in a new game.
+void BuildCoins(GameSceneContext& ctx);
+// The main camera and the follow camera.
+void BuildCamera(GameSceneContext& ctx);
+
+// Gives an object its look; the renderer's visual component is attached here.
+void SetLook(engine::GameObject& object, const game_config::Look& look);
+
+} // namespace scenes
