@@ -1,0 +1,17 @@
+#pragma once
+// Hides a further object when the build zone beside it is found bought at start.
+#include "platform/Engine.h"
+
+class AktifasiKasir;
+
+class LowerLevel : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> lowerLevel;
+    engine::Ref<AktifasiKasir> aktifasiKasir;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnAktifAction();
+};

@@ -1,0 +1,59 @@
+#include "core/SaveGame.h"
+
+#include "core/AktifasiKasir.h"
+#include "core/IObjektifSave.h"
+#include "services/CloudGameplay.h"
+
+#include "platform/Save.h"
+#include "platform/Settings.h"
+
+using namespace engine;
+
+SaveGame::SaveGame() {
+    Method("Save", [this] { Save(); });
+    Method("SaveClouud", [this] { SaveClouud(); });
+}
+
+void SaveGame::Awake() {
+    // A duplicate destroys its object but still loads.
+    RegisterSingleton(this);
+    SceneSaver::LoadAll(scene(), kFile);
+}
+
+void SaveGame::Start() {
+    if (aktifRepeat) {
+        InvokeRepeating("Save", 30.0f, 30.0f);
+        InvokeRepeating("SaveClouud", 300.0f, 300.0f);
+    }
+    StartCoroutine(RestoreHiddenZones());
+}
+
+Routine SaveGame::RestoreHiddenZones() {
+    // After the first frame every zone shown at start has started; the rest are hidden.
+    co_await NextFrame();
+    AktifasiKasir::RestoreHiddenZones(scene());
+}
+
+void SaveGame::Update() {
+    if (Input::GetKeyDown(KeyCode::F3)) Save();
+}
+
+void SaveGame::Save() {
+    if (auto* objektif = dynamic_cast<IObjektifSave*>(objektifMisi.get())) objektif->KetikaSaveObjektif();
+    SceneSaver::SaveAll(scene(), kFile);
+}
+
+void SaveGame::SaveClouud() {
+    if (cloudGameplay) cloudGameplay->AutomaticSaveToCloud();
+}
+
+void SaveGame::CancelSave() {
+    CancelInvoke("Save");
+    CancelInvoke("SaveClouud");
+}
+
+bool SaveGame::SaveOnQuit() {
+    if (!World::exists() || !Instance || !Settings::current().saveOnQuit) return false;
+    Instance->Save();
+    return true;
+}
