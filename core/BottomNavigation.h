@@ -16,6 +16,9 @@ class BottomNavigation : public engine::Component,
                          public engine::Saveable {
 public:
     static constexpr int skillTab = 1;
+    // Its start hides every tab but the first: what sits on the tabs and must start with the scene
+    // (the upgrade panels, the sub-tab bars) comes earlier.
+    static constexpr int kExecutionOrder = 0;
 
     std::vector<engine::Ref<engine::Image>> listImagesNav;
     std::vector<engine::Ref<engine::GameObject>> listPanelNav;

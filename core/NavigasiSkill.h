@@ -9,6 +9,10 @@
 
 class NavigasiSkill : public engine::Component {
 public:
+    // After the upgrade panels on its sub-panels have started, before the bottom bar hides the
+    // panel it sits on.
+    static constexpr int kExecutionOrder = -100;
+
     std::vector<engine::Ref<engine::Image>> listImagesNav;
     std::vector<engine::Ref<engine::GameObject>> listPanelNav;
     // 0: a tab that is not selected; 1: the selected tab.

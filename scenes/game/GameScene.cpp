@@ -11,6 +11,7 @@ void BuildGameScene(Scene& scene) {
     BuildServices(ctx);
     BuildCafe(ctx);
     BuildHud(ctx);
+    BuildSkills(ctx);
     BuildPlayer(ctx);
     BuildCoins(ctx);
     BuildCamera(ctx);

@@ -88,4 +88,65 @@ constexpr float kBannerFillHeight = 12.0f;
 constexpr Color kBannerBack{0.12f, 0.12f, 0.2f, 0.85f};
 constexpr Color kBannerFill{0.98f, 0.78f, 0.16f};
 
+// The bottom tab bar: the café (nothing over it), the skills tab, the settings tab.
+struct TabConfig {
+    const char* button;
+    const char* caption;
+    const char* panel;
+};
+constexpr std::array<TabConfig, 3> kTabs{{
+    {"ButtonCafe", "CAFE", "PanelCafe"},
+    {"ButtonSkill", "UPGRADE", "PanelSkill"},
+    {"ButtonSetting", "SETTING", "PanelSetting"},
+}};
+// Entry 0: a tab that is not selected; entry 1: the selected tab.
+constexpr std::array<const char*, 2> kTabSprites{"tab", "tab selected"};
+constexpr Vector2 kBottomBarSize{900.0f, 130.0f};
+constexpr Color kBottomBarBack{0.1f, 0.1f, 0.15f, 0.8f};
+constexpr Vector2 kTabSize{300.0f, 130.0f};
+constexpr float kTabFontSize = 40.0f;
+// The skills hint: a badge at the skills tab's top right corner.
+constexpr Vector2 kHintAt{110.0f, 50.0f};
+constexpr Vector2 kHintSize{56.0f, 56.0f};
+constexpr Color kHintColor{0.95f, 0.25f, 0.2f};
+
+// The skills tab's window, its sub-tabs (the player's panels, the staff's) and the panel rows.
+constexpr Vector2 kSkillWindowAt{0.0f, 60.0f};
+constexpr Vector2 kSkillWindowSize{1300.0f, 760.0f};
+constexpr Color kSkillWindowBack{0.14f, 0.14f, 0.22f, 0.95f};
+constexpr std::array<TabConfig, 2> kSubTabs{{
+    {"ButtonPlayer", "PLAYER", "PanelSkillPlayer"},
+    {"ButtonKaryawan", "STAFF", "PanelSkillKaryawan"},
+}};
+constexpr Vector2 kSubTabBarAt{0.0f, 250.0f};
+constexpr Vector2 kSubTabSize{260.0f, 80.0f};
+constexpr Vector2 kSubPanelAt{0.0f, -70.0f};
+constexpr Vector2 kSubPanelSize{1240.0f, 560.0f};
+constexpr Vector2 kSkillRowSize{1200.0f, 170.0f};
+constexpr float kSkillRowTop = 185.0f;
+constexpr float kSkillRowStep = 185.0f;
+constexpr Color kSkillRowBack{0.2f, 0.2f, 0.3f, 0.9f};
+constexpr Color kSkillSliderBack{0.08f, 0.08f, 0.12f};
+constexpr Color kSkillSliderFill{0.3f, 0.8f, 0.4f};
+constexpr Vector2 kSkillButtonSize{240.0f, 110.0f};
+constexpr float kSkillFontSize = 36.0f;
+constexpr const char* kSpriteUpgrade = "button upgrade";
+constexpr const char* kSpriteCantUpgrade = "button upgrade off";
+
+// The player's upgrade panels, in the order of the stats (speed, strength, visitor income).
+struct PlayerSkillConfig {
+    const char* name;
+    const char* title;
+    int maxLevel;
+    float hargaAwalSkill;
+    float hargaIncreaseSkill;
+    float increaseSkillPercent;
+};
+constexpr std::array<PlayerSkillConfig, 3> kPlayerSkills{{
+    {"SkillSpeed", "SPEED", 10, 100.0f, 150.0f, 10.0f},
+    // +20 % of a base of 5 is one more item per level.
+    {"SkillStrength", "STRENGTH", 10, 150.0f, 200.0f, 20.0f},
+    {"SkillVisitorIncome", "VISITOR INCOME", 10, 200.0f, 250.0f, 5.0f},
+}};
+
 } // namespace scenes::game_config

@@ -5,13 +5,17 @@
 #include "platform/Engine.h"
 #include "platform/UI.h"
 
+#include <array>
+
 class AudioManager;
+class BottomNavigation;
 class CoinSpawner;
 class GameVariable;
 class IdCreator;
 class NotifikasiSistem;
 class PlayerController;
 class PlayerPickup;
+class SkillPlayer;
 
 namespace scenes {
 
@@ -37,6 +41,12 @@ struct GameSceneContext {
     engine::GameObject* player = nullptr;
     PlayerController* playerController = nullptr;
     PlayerPickup* playerPickup = nullptr;
+
+    // The bottom tab bar and the skills tab (BuildSkills): the player's panels in stat order, and the
+    // sub-panel left for the staff's.
+    BottomNavigation* bottomNavigation = nullptr;
+    std::array<SkillPlayer*, 3> skillPlayer{};
+    engine::GameObject* panelSkillKaryawan = nullptr;
 
     // The cameras (BuildCamera).
     engine::SceneCamera* mainCamera = nullptr;

@@ -18,6 +18,8 @@ void BuildPlayer(GameSceneContext& ctx);
 void BuildCoins(GameSceneContext& ctx);
 // The main camera and the follow camera.
 void BuildCamera(GameSceneContext& ctx);
+// The bottom tab bar with its panels and the hint, the skills tab with the player's upgrade panels.
+void BuildSkills(GameSceneContext& ctx);
 
 // Gives an object its look; the renderer's visual component is attached here.
 void SetLook(engine::GameObject& object, const game_config::Look& look);

@@ -53,7 +53,9 @@ protected:
         SaveLibrary::current().setFolder(folder.path());
         runner->Load(
             [&](Scene& s) {
-                s.SetExecutionOrder<Loader>(-100);
+                s.SetExecutionOrder<Loader>(-1000);
+                s.SetExecutionOrder<NavigasiSkill>(NavigasiSkill::kExecutionOrder);
+                s.SetExecutionOrder<BottomNavigation>(BottomNavigation::kExecutionOrder);
                 s.CreateObject("SaveGame").AddComponent<Loader>();
                 nav = s.CreateObject("BottomBar").AddComponent<BottomNavigation>();
                 addTabs(s, *nav, 3);
@@ -88,9 +90,8 @@ TEST_F(BottomNavigationTest, BothBarsStartOnTheirFirstTab) {
     start();
     EXPECT_EQ(selected(*nav), 0);
     EXPECT_EQ(raised, 0);
-    // The sub-bar started before its panel was hidden.
+    // The sub-bar started before its panel was hidden: the first opening shows one sub-panel.
     nav->ChangeNavigasi(1);
-    runner->Step();
     EXPECT_EQ(selected(*sub), 0);
 }
 

@@ -26,7 +26,7 @@ protected:
         SaveLibrary::current().setFolder(folder.path());
         runner->Load(
             [&](Scene& s) {
-                s.SetExecutionOrder<Loader>(-100);
+                s.SetExecutionOrder<Loader>(-1000);
                 s.CreateObject("SaveGame").AddComponent<Loader>();
                 GameObject& player = s.CreateObject("CameraPlayer");
                 followCamera = player.AddComponent<VirtualCamera>();

@@ -1,0 +1,207 @@
+#include "core/AudioManager.h"
+#include "core/BottomNavigation.h"
+#include "core/GameVariable.h"
+#include "core/NavigasiSkill.h"
+#include "core/SkillPlayer.h"
+#include "scenes/game/GameSceneParts.h"
+
+#include <string>
+
+namespace scenes {
+
+using namespace engine;
+namespace cfg = game_config;
+
+namespace {
+
+RectTransform& Rect(GameObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 at,
+                    Vector2 size) {
+    RectTransform& r = *o.AddComponent<RectTransform>();
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.pivot = pivot;
+    r.anchoredPosition = at;
+    r.sizeDelta = size;
+    return r;
+}
+
+// A rectangle centred at a point of its parent's centre frame.
+RectTransform& Centered(GameObject& o, Vector2 at, Vector2 size) {
+    return Rect(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+}
+
+Image& Picture(GameObject& o, const char* sprite, Color color, bool catchesPointer) {
+    Image& image = *o.AddComponent<Image>();
+    image.sprite = sprite;
+    image.color = color;
+    image.raycastTarget = catchesPointer;
+    return image;
+}
+
+Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 at, Vector2 size, float fontSize,
+            std::string text) {
+    GameObject& o = scene.CreateObject(name, &parent);
+    Centered(o, at, size);
+    Text& label = *o.AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    return label;
+}
+
+// A tab button of a bar: its picture is the bar's sprite, its caption sits on it.
+Button& TabButton(Scene& scene, Transform& parent, const char* name, const char* caption, Vector2 at,
+                  Vector2 size, float fontSize, Image*& image) {
+    GameObject& o = scene.CreateObject(name, &parent);
+    Centered(o, at, size);
+    image = &Picture(o, cfg::kTabSprites[0], Color(), true);
+    Button& button = *o.AddComponent<Button>();
+    Label(scene, o.transform(), "Text", {0, 0}, size, fontSize, caption);
+    return button;
+}
+
+// A window-sized panel of the bar; the first one shows the café and so catches nothing.
+GameObject& TabPanel(Scene& scene, Transform& parent, const char* name, bool window) {
+    GameObject& panel = scene.CreateObject(name, &parent);
+    if (window) {
+        Centered(panel, cfg::kSkillWindowAt, cfg::kSkillWindowSize);
+        Picture(panel, "panel", cfg::kSkillWindowBack, true);
+    } else {
+        Rect(panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    }
+    return panel;
+}
+
+SkillPlayer& PlayerPanel(GameSceneContext& ctx, Transform& parent, const cfg::PlayerSkillConfig& c, int index,
+                         BottomNavigation& nav) {
+    Scene& scene = ctx.scene;
+    GameObject& row = scene.CreateObject(c.name, &parent);
+    const float y = cfg::kSkillRowTop - static_cast<float>(index) * cfg::kSkillRowStep;
+    Centered(row, {0, y}, cfg::kSkillRowSize);
+    Picture(row, "panel", cfg::kSkillRowBack, false);
+    Transform& t = row.transform();
+
+    auto* panel = row.AddComponent<SkillPlayer>();
+    panel->bottomNavigation = &nav;
+    panel->gameVariable = ctx.gameVariable;
+    panel->audioManager = ctx.audioManager;
+    panel->thisPlayerSkill = static_cast<SkillPlayer::PlayerSkill>(index);
+    panel->maxLevel = c.maxLevel;
+    panel->createBenefit = true;
+    panel->hargaAwalSkill = c.hargaAwalSkill;
+    panel->hargaIncreaseSkill = c.hargaIncreaseSkill;
+    panel->increaseSkillPercent = c.increaseSkillPercent;
+    panel->spriteUpgrade = cfg::kSpriteUpgrade;
+    panel->spriteCantUpgrade = cfg::kSpriteCantUpgrade;
+
+    const float f = cfg::kSkillFontSize;
+    Label(scene, t, "Title", {-420, 40}, {320, 60}, f, c.title);
+    panel->textBenefit = &Label(scene, t, "TextBenefit", {-160, 40}, {180, 60}, f, "");
+    Label(scene, t, "Arrow", {-40, 40}, {60, 60}, f, ">");
+    panel->textNextBenefit = &Label(scene, t, "TextNextBenefit", {80, 40}, {180, 60}, f, "");
+
+    GameObject& sliderObject = scene.CreateObject("SliderLevel", &t);
+    Centered(sliderObject, {-160, -35}, {500, 24});
+    Picture(sliderObject, "bar", cfg::kSkillSliderBack, false);
+    GameObject& fill = scene.CreateObject("Fill", &sliderObject.transform());
+    RectTransform& fillRect = Rect(fill, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    Picture(fill, "bar", cfg::kSkillSliderFill, false);
+    auto* slider = sliderObject.AddComponent<Slider>();
+    slider->setWholeNumbers(true);
+    slider->fillRect = &fillRect;
+    // A level is bought, not dragged.
+    slider->interactable = false;
+    panel->sliderLevel = slider;
+    panel->textSliderLevel = &Label(scene, t, "TextSliderLevel", {150, -35}, {140, 50}, f * 0.8f, "");
+
+    GameObject& buttonObject = scene.CreateObject("ButtonUpgrade", &t);
+    Centered(buttonObject, {430, 0}, cfg::kSkillButtonSize);
+    Picture(buttonObject, cfg::kSpriteCantUpgrade, Color(), true);
+    panel->buttonUpgrade = buttonObject.AddComponent<Button>();
+    panel->textHargaSkill =
+        &Label(scene, buttonObject.transform(), "TextHarga", {0, 0}, cfg::kSkillButtonSize, f, "");
+    return *panel;
+}
+
+} // namespace
+
+void BuildSkills(GameSceneContext& ctx) {
+    Scene& scene = ctx.scene;
+    // Tables after the save load; the panels start before the bar hides the skills tab.
+    scene.SetExecutionOrder<SkillPlayer>(SkillPlayer::kExecutionOrder);
+    scene.SetExecutionOrder<NavigasiSkill>(NavigasiSkill::kExecutionOrder);
+    scene.SetExecutionOrder<BottomNavigation>(BottomNavigation::kExecutionOrder);
+
+    Transform& hud = ctx.hud->transform();
+    GameObject& panels = scene.CreateObject("PanelNavigasi", &hud);
+    Rect(panels, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+
+    GameObject& bar = scene.CreateObject("BottomNavigation", &hud);
+    Rect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, cfg::kBottomBarSize);
+    Picture(bar, "panel", cfg::kBottomBarBack, true);
+    auto* nav = bar.AddComponent<BottomNavigation>();
+    ctx.bottomNavigation = nav;
+    nav->spritesButton = {cfg::kTabSprites[0], cfg::kTabSprites[1]};
+
+    const Ref<BottomNavigation> navRef(nav);
+    for (int i = 0; i < static_cast<int>(cfg::kTabs.size()); ++i) {
+        const cfg::TabConfig& tab = cfg::kTabs[static_cast<size_t>(i)];
+        const float x = (static_cast<float>(i) - 1.0f) * cfg::kTabSize.x;
+        Image* image = nullptr;
+        Button& button = TabButton(scene, bar.transform(), tab.button, tab.caption, {x, 0}, cfg::kTabSize,
+                                   cfg::kTabFontSize, image);
+        button.onClick.AddListener([navRef, i] {
+            if (navRef) navRef->ChangeNavigasi(i);
+        });
+        nav->listImagesNav.push_back(image);
+        nav->listPanelNav.push_back(&TabPanel(scene, panels.transform(), tab.panel, i != 0));
+    }
+
+    // The hint: a badge over the skills tab, faded in and out while it is on.
+    GameObject& hint = scene.CreateObject("HintSkill", &bar.transform());
+    Centered(hint, cfg::kHintAt, cfg::kHintSize);
+    Picture(hint, "badge", cfg::kHintColor, false);
+    Label(scene, hint.transform(), "Text", {0, 0}, cfg::kHintSize, cfg::kTabFontSize, "!");
+    auto* group = hint.AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    nav->canvasGroup = group;
+    // Opening the skills tab is what the hint asks for.
+    nav->OnBukaSkill += [navRef] {
+        if (navRef && navRef->bukaSkill) navRef->NonaktifSkill();
+    };
+
+    // The skills tab: the player's panels and, beside them, the staff's.
+    GameObject& skillPanel = *nav->listPanelNav[BottomNavigation::skillTab];
+    Transform& skill = skillPanel.transform();
+    Label(scene, skill, "Title", {0, cfg::kSkillWindowSize.y * 0.5f - 50}, {600, 70}, cfg::kTabFontSize,
+          "UPGRADE");
+    GameObject& subBar = scene.CreateObject("NavigasiSkill", &skill);
+    Centered(subBar, cfg::kSubTabBarAt, {cfg::kSubTabSize.x * 2, cfg::kSubTabSize.y});
+    auto* sub = subBar.AddComponent<NavigasiSkill>();
+    sub->spritesButton = {cfg::kTabSprites[0], cfg::kTabSprites[1]};
+    const Ref<NavigasiSkill> subRef(sub);
+    for (int i = 0; i < static_cast<int>(cfg::kSubTabs.size()); ++i) {
+        const cfg::TabConfig& tab = cfg::kSubTabs[static_cast<size_t>(i)];
+        const float x = (static_cast<float>(i) - 0.5f) * cfg::kSubTabSize.x;
+        Image* image = nullptr;
+        Button& button = TabButton(scene, subBar.transform(), tab.button, tab.caption, {x, 0},
+                                   cfg::kSubTabSize, cfg::kSkillFontSize, image);
+        button.onClick.AddListener([subRef, i] {
+            if (subRef) subRef->ChangeNavigasi(i);
+        });
+        sub->listImagesNav.push_back(image);
+        GameObject& subPanel = scene.CreateObject(tab.panel, &skill);
+        Centered(subPanel, cfg::kSubPanelAt, cfg::kSubPanelSize);
+        sub->listPanelNav.push_back(&subPanel);
+    }
+    ctx.panelSkillKaryawan = sub->listPanelNav[1].get();
+
+    Transform& player = sub->listPanelNav[0]->transform();
+    for (int i = 0; i < static_cast<int>(cfg::kPlayerSkills.size()); ++i)
+        ctx.skillPlayer[static_cast<size_t>(i)] =
+            &PlayerPanel(ctx, player, cfg::kPlayerSkills[static_cast<size_t>(i)], i, *nav);
+}
+
+} // namespace scenes

@@ -1,0 +1,122 @@
+#include "core/BottomNavigation.h"
+#include "core/GameVariable.h"
+#include "core/NavigasiSkill.h"
+#include "core/SkillPlayer.h"
+#include "scenes/game/GameScene.h"
+
+#include "platform/Engine.h"
+#include "platform/Headless.h"
+#include "platform/Save.h"
+#include "platform/TempFolder.h"
+#include "platform/UI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+class SkillsScene : public ::testing::Test {
+protected:
+    void start() {
+        r = std::make_unique<HeadlessRunner>();
+        SaveLibrary::current().setFolder(folder.path());
+        r->Load(scenes::BuildGameScene, "Game");
+        r->Step();
+        nav = BottomNavigation::Instance.get();
+        ASSERT_NE(nav, nullptr);
+        game = GameVariable::Instance.get();
+        for (SkillPlayer* p : r->scene().FindObjectsOfType<SkillPlayer>(true))
+            panels[static_cast<size_t>(p->thisPlayerSkill)] = p;
+    }
+    // A press and release at the middle of a control, through the UI's hit testing.
+    void click(const GameObject& control) {
+        const Rect rect = control.GetComponent<RectTransform>()->screenRect();
+        const Vector2 at(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f);
+        r->input().SetPointer(at, true);
+        r->Step();
+        r->input().SetPointer(at, false);
+        r->Step();
+    }
+    const GameObject& tab(int i) const { return nav->listImagesNav[static_cast<size_t>(i)]->gameObject(); }
+    bool shown(int i) const { return nav->listPanelNav[static_cast<size_t>(i)]->activeSelf(); }
+
+    TempFolder folder;
+    std::unique_ptr<HeadlessRunner> r;
+    BottomNavigation* nav = nullptr;
+    GameVariable* game = nullptr;
+    SkillPlayer* panels[3] = {};
+};
+
+TEST_F(SkillsScene, TheBottomBarStartsOnTheCafeAndItsTabsSwitchPanels) {
+    start();
+    ASSERT_EQ(nav->listImagesNav.size(), 3u);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_FALSE(shown(2));
+    int raised = 0;
+    nav->OnBukaSkill += [&] { ++raised; };
+
+    click(tab(1));
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(0));
+    EXPECT_EQ(raised, 1);
+    // The skills tab opens on the player's panels.
+    const NavigasiSkill* sub = r->scene().FindObjectOfType<NavigasiSkill>();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->listPanelNav[0]->activeSelf());
+    EXPECT_FALSE(sub->listPanelNav[1]->activeSelf());
+
+    click(tab(2));
+    EXPECT_TRUE(shown(2));
+    EXPECT_EQ(raised, 1);
+    click(tab(1));
+    EXPECT_EQ(raised, 2);
+    r->input().SetKey(KeyCode::Escape, true);
+    r->Step();
+    EXPECT_TRUE(shown(0));
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(SkillsScene, ThePlayersPanelsApplyTheirLevelsAtStartAndSellLevels) {
+    start();
+    for (SkillPlayer* p : panels)
+        ASSERT_NE(p, nullptr);
+    // Started although their tab was hidden at once: the stats of level 0 are in force.
+    EXPECT_EQ(panels[0]->textSliderLevel->text, "0 / 10");
+    EXPECT_EQ(game->moveSpeedPlayer, game->moveSpeedDasar);
+    EXPECT_EQ(game->kapasitasPickup, game->kapastitasPickupDasar);
+
+    game->IncreaseCoinFlat(1000);
+    click(tab(1));
+    const SkillPlayer& strength = *panels[1];
+    EXPECT_EQ(strength.textHargaSkill->text, "350");
+    EXPECT_TRUE(strength.buttonUpgrade->interactable);
+    click(strength.buttonUpgrade->gameObject());
+    EXPECT_EQ(strength.levelSkill, 1);
+    EXPECT_EQ(game->coin, 650.0f);
+    EXPECT_EQ(game->kapasitasPickup, 6);
+    EXPECT_EQ(strength.textHargaSkill->text, "550");
+    // The debit refreshed the other panels too.
+    EXPECT_EQ(panels[2]->textHargaSkill->text, "450");
+}
+
+TEST_F(SkillsScene, TheHintPulsesUntilTheSkillsTabIsOpened) {
+    start();
+    CanvasGroup* hint = nav->canvasGroup.get();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->alpha, 0);
+    nav->AktifBukaSkill();
+    r->Run(0.5f);
+    EXPECT_GT(hint->alpha, 0.2f);
+    // The badge does not take presses from the tab under it.
+    click(tab(1));
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(nav->bukaSkill);
+    EXPECT_EQ(hint->alpha, 0);
+}
+
+} // namespace
