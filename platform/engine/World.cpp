@@ -34,7 +34,9 @@ void World::Step(float rawDt) {
     if (dt < 0) dt = 0;
     if (dt > time_.maximumDeltaTime) dt = time_.maximumDeltaTime;
     ++time_.frameCount;
-    time_.time += dt;
+    // Widened as written (0.02f -> 0.02) so injected frame times sum without drift.
+    const double wideDt = Time::Seconds(dt);
+    time_.time += wideDt;
     time_.deltaTime = dt;
     input_.Sample(dt);
 
@@ -42,7 +44,7 @@ void World::Step(float rawDt) {
     if (scene) {
         scene->BeginFrame();
         scene->RunPendingStarts();
-        physicsAccumulator_ += dt;
+        physicsAccumulator_ += wideDt;
         double step = time_.fixedDeltaTime;
         int steps = 0;
         while (physicsAccumulator_ + 1e-7 >= step && steps < maxPhysicsSteps) {
