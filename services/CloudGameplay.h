@@ -4,6 +4,9 @@
 
 class CloudGameplay : public engine::Component, public engine::Singleton<CloudGameplay> {
 public:
+    // Registers before the save load, as every service does.
+    static constexpr int kExecutionOrder = -2000;
+
     void Awake() override;
 
     // The silent upload that the save timer asks for every 300 s.

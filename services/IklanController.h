@@ -7,6 +7,9 @@ class IklanRewarded;
 
 class IklanController : public engine::Component, public engine::Singleton<IklanController> {
 public:
+    // Registers before the save load, as every service does.
+    static constexpr int kExecutionOrder = -2000;
+
     engine::Ref<IklanRewarded> iklanRewarded;
     int hadiahLevel = 0;
 

@@ -29,7 +29,8 @@ AudioMixer& AudioSource::mixer() {
 }
 
 bool AudioSource::mainPlaying(double now) const {
-    return main_.slot >= 0 && (loop_ || now < mainEnd_);
+    // The small margin keeps a sound ending on the frame whose summed time reaches its end.
+    return main_.slot >= 0 && (loop_ || now + 1e-9 < mainEnd_);
 }
 
 void AudioSource::setClip(AudioClipPtr clip) {
@@ -85,7 +86,7 @@ void AudioSource::Stop() {
 bool AudioSource::isPlaying() const {
     if (main_.slot < 0 && oneShotsEnd_ == 0) return false;
     const double now = Time::timeAsDouble();
-    return mainPlaying(now) || now < oneShotsEnd_;
+    return mainPlaying(now) || now + 1e-9 < oneShotsEnd_;
 }
 
 float AudioSource::time() const {

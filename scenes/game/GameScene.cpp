@@ -9,12 +9,16 @@ using namespace engine;
 void BuildGameScene(Scene& scene) {
     GameSceneContext ctx{scene};
     BuildServices(ctx);
+    BuildSave(ctx);
     BuildCafe(ctx);
     BuildHud(ctx);
     BuildSkills(ctx);
     BuildPlayer(ctx);
     BuildCoins(ctx);
     BuildCamera(ctx);
+    BuildVisits(ctx);
+    BuildLevels(ctx);
+    BuildZones(ctx);
 }
 
 } // namespace scenes

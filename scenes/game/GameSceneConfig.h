@@ -149,4 +149,73 @@ constexpr std::array<PlayerSkillConfig, 3> kPlayerSkills{{
     {"SkillVisitorIncome", "VISITOR INCOME", 10, 200.0f, 250.0f, 5.0f},
 }};
 
+// Camera visits: the visit camera frames a place a little closer than the follow camera; the
+// pointer arrow stands over it and goes when the player walks into it.
+constexpr float kVisitCameraDistance = 12.0f;
+constexpr float kVisitCameraTilt = 50.0f;
+constexpr int kVisitCameraPriority = 20;
+constexpr Look kPointerArrowLook{Shape::Cylinder, {0.35f, 0.9f, 0.35f}, {0.92f, 0.22f, 0.2f}};
+constexpr Vector3 kPointerArrowTrigger{1.2f, 1.6f, 1.2f};
+
+// Experience and levels: the reward for reaching level 2 and its step per level.
+constexpr float kLevelDefaultUang = 100.0f;
+constexpr float kLevelIncreaseUang = 50.0f;
+// The level badge and progress bar under the money counters.
+constexpr Vector2 kLevelBadgeAt{40.0f, -140.0f};
+constexpr Vector2 kLevelBadgeSize{110.0f, 80.0f};
+constexpr Vector2 kLevelBarAt{170.0f, -160.0f};
+constexpr Vector2 kLevelBarSize{430.0f, 40.0f};
+constexpr float kLevelFontSize = 36.0f;
+constexpr Color kLevelBarBack{0.1f, 0.1f, 0.15f, 0.6f};
+constexpr Color kLevelBarFill{0.35f, 0.8f, 0.35f};
+// The level-up panel: one window per layout, portrait first; the landscape one shows until the
+// orientation service picks.
+constexpr std::array<Vector2, 2> kLevelWindowSize{{{900.0f, 1300.0f}, {1100.0f, 760.0f}}};
+constexpr Color kLevelBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kLevelWindowBack{0.16f, 0.14f, 0.3f, 0.95f};
+constexpr Color kLevelButtonBack{0.35f, 0.8f, 0.35f};
+constexpr Color kLevelDoubleBack{0.98f, 0.62f, 0.16f};
+constexpr Vector2 kLevelButtonSize{420.0f, 110.0f};
+constexpr float kLevelTitleFontSize = 72.0f;
+constexpr float kLevelPanelFontSize = 48.0f;
+
+// Build zones: a patch of floor with its price and fill bar; what it builds stands behind it.
+constexpr Vector3 kZoneTriggerSize{2.4f, 2.0f, 2.4f};
+constexpr Look kZoneMarkerLook{Shape::Box, {2.4f, 0.03f, 2.4f}, {0.3f, 0.75f, 0.95f}};
+constexpr Vector2 kZoneCanvasSize{240.0f, 120.0f};
+constexpr float kZoneCanvasScale = 0.01f;
+constexpr float kZoneCanvasHeight = 1.2f;
+constexpr float kZoneFontSize = 64.0f;
+constexpr Color kZoneFill{0.98f, 0.78f, 0.16f};
+constexpr Look kBuildBurstLook{Shape::Sphere, {1.2f, 1.2f, 1.2f}, {1.0f, 0.95f, 0.6f, 0.7f}};
+constexpr float kBuildBurstSeconds = 1.0f;
+struct ZoneConfig {
+    const char* name;
+    Vector3 position;
+    int price;
+    int minimumLevel;
+    float increaseLevel;
+    const char* build;
+    Vector3 buildPosition;
+    Look buildLook;
+};
+// The cashier desk is bought first; its experience alone reaches level 2, which offers the first
+// station's zone.
+constexpr ZoneConfig kZoneMejaKasir{"ZoneMejaKasir",
+                                    {-5.0f, 0.0f, 2.0f},
+                                    20,
+                                    1,
+                                    15.0f,
+                                    "MejaKasir",
+                                    {-5.0f, 0.0f, 4.6f},
+                                    {Shape::Box, {3.0f, 1.0f, 1.0f}, {0.55f, 0.35f, 0.2f}}};
+constexpr ZoneConfig kZonePc1{"ZonePc1",
+                              {7.0f, 0.0f, 6.0f},
+                              60,
+                              2,
+                              5.0f,
+                              "Pc1",
+                              {7.0f, 0.0f, 8.4f},
+                              {Shape::Box, {1.6f, 1.2f, 0.8f}, {0.2f, 0.2f, 0.25f}}};
+
 } // namespace scenes::game_config

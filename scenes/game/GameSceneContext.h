@@ -7,14 +7,22 @@
 
 #include <array>
 
+class AktifasiKasir;
 class AudioManager;
 class BottomNavigation;
+class BuildObjek;
+class ChangeCamera;
+class CloudGameplay;
 class CoinSpawner;
 class GameVariable;
 class IdCreator;
+class IklanController;
+class IklanRewarded;
+class LevelSistem;
 class NotifikasiSistem;
 class PlayerController;
 class PlayerPickup;
+class SaveGame;
 class SkillPlayer;
 
 namespace scenes {
@@ -28,6 +36,10 @@ struct GameSceneContext {
     CoinSpawner* coinSpawner = nullptr;
     NotifikasiSistem* notifikasiSistem = nullptr;
     IdCreator* idCreator = nullptr;
+
+    // The save manager and the cloud service (BuildSave).
+    SaveGame* saveGame = nullptr;
+    CloudGameplay* cloudGameplay = nullptr;
 
     // The café (BuildCafe).
     engine::GameObject* cafe = nullptr;
@@ -51,6 +63,20 @@ struct GameSceneContext {
     // The cameras (BuildCamera).
     engine::SceneCamera* mainCamera = nullptr;
     engine::VirtualCamera* followCamera = nullptr;
+
+    // Camera visits (BuildVisits).
+    ChangeCamera* changeCamera = nullptr;
+    engine::VirtualCamera* visitCamera = nullptr;
+
+    // Levels and the advert layer (BuildLevels).
+    LevelSistem* levelSistem = nullptr;
+    IklanRewarded* iklanRewarded = nullptr;
+    IklanController* iklanController = nullptr;
+
+    // The pop-in service and the build zones (BuildZones).
+    BuildObjek* buildObjek = nullptr;
+    AktifasiKasir* zoneMejaKasir = nullptr;
+    AktifasiKasir* zonePc1 = nullptr;
 };
 
 } // namespace scenes

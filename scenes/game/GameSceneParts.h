@@ -8,6 +8,8 @@ namespace scenes {
 
 // The service objects, each its class's single instance, and their creation order.
 void BuildServices(GameSceneContext& ctx);
+// The save manager, which loads the file at creation, and the cloud service it hands uploads to.
+void BuildSave(GameSceneContext& ctx);
 // Floor and walls.
 void BuildCafe(GameSceneContext& ctx);
 // The screen: joystick, money and gem counters, the banner.
@@ -20,6 +22,12 @@ void BuildCoins(GameSceneContext& ctx);
 void BuildCamera(GameSceneContext& ctx);
 // The bottom tab bar with its panels and the hint, the skills tab with the player's upgrade panels.
 void BuildSkills(GameSceneContext& ctx);
+// Camera visits: the visit camera beside the follow camera, and the pointer arrow template.
+void BuildVisits(GameSceneContext& ctx);
+// Experience and levels: the level badge and bar, the level-up panel in both layouts, the advert layer.
+void BuildLevels(GameSceneContext& ctx);
+// The pop-in service and the build zones: the cashier desk, and the first station from level 2.
+void BuildZones(GameSceneContext& ctx);
 
 // Gives an object its look; the renderer's visual component is attached here.
 void SetLook(engine::GameObject& object, const game_config::Look& look);

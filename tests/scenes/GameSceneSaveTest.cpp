@@ -1,0 +1,248 @@
+#include "core/AktifasiKasir.h"
+#include "core/ChangeCamera.h"
+#include "core/Coin3D.h"
+#include "core/GameVariable.h"
+#include "core/LevelSistem.h"
+#include "core/SaveGame.h"
+#include "scenes/SceneList.h"
+
+#include "platform/Engine.h"
+#include "platform/Headless.h"
+#include "platform/Save.h"
+#include "platform/Settings.h"
+#include "platform/TempFolder.h"
+#include "platform/UI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Runs of the game scene that share one save folder; each run is a new World, like a new start of
+// the game.
+class GameSceneSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("settings.json", R"({"save": {"repeat": true}})");
+        Settings::setPath(folder / "settings.json");
+    }
+    void TearDown() override {
+        runner.reset();
+        Settings::setPath(Settings::defaultPath());
+    }
+    // Loads the game scene; with `step` false only its creation has run.
+    void Start(bool step = true) {
+        runner.reset();
+        runner = std::make_unique<HeadlessRunner>();
+        SaveLibrary::current().setFolder(folder.path());
+        scenes::AddScenesToBuild(runner->world().scenes());
+        runner->Load(scenes::kGameScene);
+        if (step) runner->Step();
+    }
+    HeadlessRunner& r() { return *runner; }
+    GameVariable& wallet() { return *GameVariable::Instance; }
+    LevelSistem& level() { return *LevelSistem::Instance; }
+    AktifasiKasir& zone(const char* name) {
+        for (AktifasiKasir* z : r().scene().FindObjectsOfType<AktifasiKasir>(true))
+            if (z->gameObject().name() == name) return *z;
+        ADD_FAILURE() << "no zone " << name;
+        return *r().scene().FindObjectsOfType<AktifasiKasir>(true).front();
+    }
+    GameObject& player() { return *r().scene().FindWithTag("Player"); }
+    void StandAt(const Vector3& at, float seconds) {
+        player().transform().setPosition(at);
+        r().Run(seconds);
+    }
+    void PressF3() {
+        r().input().SetKey(KeyCode::F3, true);
+        r().Step();
+        r().input().SetKey(KeyCode::F3, false);
+        r().Step();
+    }
+    void Click(const Ref<GameObject>& control) {
+        ASSERT_TRUE(control);
+        ASSERT_TRUE(control->activeInHierarchy());
+        control->GetComponent<Button>()->onClick.Invoke();
+    }
+    // The player takes up the objectives when the scene offers them, which shows their zones.
+    void TakeUpObjectives() {
+        r().Run(1.2f);
+        if (GameObject* start = r().scene().Find("ButtonMulaiObjektif")) {
+            start->GetComponent<Button>()->onClick.Invoke();
+            r().Run(2.5f);
+        }
+    }
+    nlohmann::json File(const std::string& name) { return nlohmann::json::parse(folder.read(name)); }
+
+    TempFolder folder;
+    std::unique_ptr<HeadlessRunner> runner;
+};
+
+TEST_F(GameSceneSave, CollectPayLevelUpAndRestartFromTheSaveFile) {
+    Start();
+    ASSERT_NE(SaveGame::Instance.get(), nullptr);
+    EXPECT_TRUE(SaveGame::Instance->aktifRepeat);
+    EXPECT_EQ(level().levelText->text, "1");
+    TakeUpObjectives();
+    AktifasiKasir& desk = zone("ZoneMejaKasir");
+    ASSERT_TRUE(desk.gameObject().activeInHierarchy());
+    EXPECT_FALSE(zone("ZonePc1").gameObject().activeSelf()) << "offered from level 2";
+    EXPECT_EQ(desk.textPrice->text, "20");
+
+    // Every pile of the floor into the wallet.
+    std::vector<Vector3> piles;
+    for (Coin3D* pile : FindObjectsOfType<Coin3D>())
+        piles.push_back(pile->transform().position());
+    ASSERT_FALSE(piles.empty());
+    for (const Vector3& at : piles)
+        StandAt(at, 0.5f);
+    EXPECT_TRUE(FindObjectsOfType<Coin3D>().empty());
+    const float collected = wallet().coin;
+    EXPECT_GT(collected, 20.0f);
+
+    // The cashier desk's zone: a second of standing, then the price flows in and the desk pops in.
+    StandAt(desk.transform().position(), 3.0f);
+    ASSERT_TRUE(desk.aktif);
+    EXPECT_FLOAT_EQ(wallet().coin, collected - 20.0f);
+    EXPECT_TRUE(wallet().MejaKasirAktif);
+    EXPECT_TRUE(desk.buildObj->activeSelf());
+
+    // Its experience reaches level 2: the panel opens, and its controls come 2 s later.
+    EXPECT_EQ(level().currentLevel, 2);
+    ASSERT_TRUE(level().panelLevelUp->activeSelf());
+    EXPECT_EQ(level().textLevel2->text, "2");
+    EXPECT_EQ(level().textHadiahUang2->text, "100");
+    EXPECT_EQ(level().textButton2->text, "Tap To Close");
+    EXPECT_FALSE(level().buttonDouble2->activeSelf());
+    EXPECT_TRUE(level().button2->activeInHierarchy() == false);
+    r().Run(2.1f);
+    Click(level().button2);
+    EXPECT_FALSE(level().panelLevelUp->activeSelf());
+    EXPECT_FLOAT_EQ(wallet().coin, collected - 20.0f + 100.0f);
+    EXPECT_EQ(wallet().gem, 1);
+    EXPECT_EQ(level().levelText->text, "2");
+    EXPECT_EQ(level().progressText->text, "0.0%");
+
+    // The next zone is offered, with a camera visit to it.
+    AktifasiKasir& pc = zone("ZonePc1");
+    EXPECT_TRUE(pc.gameObject().activeSelf());
+    ASSERT_NE(ChangeCamera::Instace.get(), nullptr);
+    bool shown = false;
+    for (int i = 0; i < 600 && !shown; ++i) {
+        r().Step();
+        shown = ChangeCamera::Instace->changeCamera &&
+                ChangeCamera::Instace->visitCamera->follow() == &pc.transform();
+    }
+    EXPECT_TRUE(shown);
+    r().Run(5.0f);
+
+    // Half of its price, then away.
+    wallet().coin = 30;
+    StandAt(pc.transform().position(), 2.0f);
+    StandAt(Vector3(0, 0, -5), 0.5f);
+    ASSERT_EQ(pc.currentPrice, 30);
+    const float coin = wallet().coin;
+    PressF3();
+
+    Start();
+    TakeUpObjectives();
+    EXPECT_FLOAT_EQ(wallet().coin, coin);
+    EXPECT_EQ(wallet().gem, 1);
+    EXPECT_EQ(wallet().textCoin->text, GameVariable::FormatNumber(coin));
+    EXPECT_EQ(level().currentLevel, 2);
+    EXPECT_EQ(level().levelText->text, "2");
+    EXPECT_TRUE(FindObjectsOfType<Coin3D>().empty()) << "the piles taken stay taken";
+    AktifasiKasir& deskAgain = zone("ZoneMejaKasir");
+    EXPECT_TRUE(deskAgain.aktif);
+    EXPECT_FALSE(deskAgain.triggerUi->activeSelf());
+    EXPECT_TRUE(deskAgain.buildObj->activeSelf());
+    EXPECT_EQ(deskAgain.GetComponent<BoxCollider>(), nullptr);
+    EXPECT_TRUE(wallet().MejaKasirAktif) << "set again by the zone's event";
+    AktifasiKasir& pcAgain = zone("ZonePc1");
+    EXPECT_TRUE(pcAgain.gameObject().activeSelf());
+    EXPECT_EQ(pcAgain.currentPrice, 30);
+    EXPECT_EQ(pcAgain.textPrice->text, "30");
+    EXPECT_FALSE(pcAgain.aktif);
+    EXPECT_FALSE(level().panelLevelUp->activeSelf());
+}
+
+TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) {
+    Start();
+    wallet().potrait = true;
+    wallet().gem = 7;
+    wallet().coin = 1234.75f;
+    level().currentLevel = 4;
+    level().currentProgress = 12.5f;
+    zone("ZoneMejaKasir").aktif = true;
+    zone("ZoneMejaKasir").currentPrice = 20;
+    zone("ZonePc1").currentPrice = 17;
+    ChangeCamera& cam = *ChangeCamera::Instace;
+    cam.jumlahTempatKopi = 2;
+    cam.jumlahTempatTisu = 1;
+    cam.jumlahTempatBantal = 2;
+    cam.jumlahTempatCola = 1;
+    cam.jumlahTempatMie = 2;
+    cam.jumlahTempatBoneka = 1;
+    std::vector<Coin3D*> piles = FindObjectsOfType<Coin3D>();
+    ASSERT_GE(piles.size(), 2u);
+    piles[0]->ammount = 33;
+    piles[1]->transform().setPosition(Vector3(3.5f, 0, -7.25f));
+    PressF3();
+    const nlohmann::json saved = File("AutoSave.es3");
+
+    // Rebuilt from the file, before anything has started: written again, it is the same file.
+    Start(false);
+    ASSERT_TRUE(SceneSaver::SaveAll(r().scene(), "Check.es3"));
+    const nlohmann::json again = File("Check.es3");
+    EXPECT_EQ(again["objects"], saved["objects"]);
+    EXPECT_EQ(again["spawned"], saved["spawned"]);
+
+    EXPECT_TRUE(wallet().potrait);
+    EXPECT_EQ(wallet().gem, 7);
+    EXPECT_EQ(wallet().coin, 1234.75f);
+    EXPECT_EQ(level().currentLevel, 4);
+    EXPECT_EQ(level().currentProgress, 12.5f);
+    EXPECT_EQ(ChangeCamera::Instace->jumlahTempatMie, 2);
+    EXPECT_EQ(zone("ZonePc1").currentPrice, 17);
+    EXPECT_TRUE(zone("ZoneMejaKasir").aktif);
+    EXPECT_EQ(FindObjectsOfType<Coin3D>().size(), piles.size());
+    bool moved = false, amount = false;
+    for (Coin3D* pile : FindObjectsOfType<Coin3D>()) {
+        moved = moved || pile->transform().position() == Vector3(3.5f, 0, -7.25f);
+        amount = amount || pile->ammount == 33;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(amount);
+}
+
+TEST_F(GameSceneSave, ANewGameWritesItsFirstFileAfterThirtySeconds) {
+    Start();
+    r().Run(29.0f);
+    EXPECT_FALSE(folder.has("AutoSave.es3"));
+    r().Run(1.5f);
+    EXPECT_TRUE(folder.has("AutoSave.es3"));
+}
+
+TEST_F(GameSceneSave, SavedValuesOutOfRangeAreCheckedAtTheLoad) {
+    folder.write("AutoSave.es3", R"({"objects": {
+        "LevelSistem": {"LevelSistem": {"currentLevel": 99, "currentProgress": -4}},
+        "Zones/ZonePc1": {"AktifasiKasir": {"currentPrice": -10}},
+        "ChangeCamera": {"ChangeCamera": {"jumlahTempatKopi": -2}}}})");
+    Start();
+    EXPECT_EQ(level().currentLevel, 20);
+    EXPECT_EQ(level().currentProgress, 0.0f);
+    EXPECT_EQ(zone("ZonePc1").currentPrice, 0);
+    EXPECT_EQ(ChangeCamera::Instace->jumlahTempatKopi, 0);
+    int warnings = 0;
+    for (const LogLine& line : r().log().lines())
+        warnings += line.level == LogLevel::Warning && line.text.starts_with("Save:") ? 1 : 0;
+    EXPECT_EQ(warnings, 4);
+}
+
+} // namespace
