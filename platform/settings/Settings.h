@@ -13,7 +13,7 @@ namespace engine {
 //     "adverts": { "rewardedUnitId": "...", "rewardedTestUnitId": "...", "testMode": false },
 //     "links":   { "store": "...", "youtube": "...", "tiktok": "...", "instagram": "...",
 //                  "supportMail": "..." },
-//     "save":    { "repeat": true, "saveOnQuit": false } }
+//     "save":    { "repeat": true, "saveOnQuit": true } }
 class Settings {
 public:
     // Cloud save endpoint: its host name and API key.
@@ -34,7 +34,7 @@ public:
 
     // Save service: repeat saving while the game runs; write the save on quit.
     bool saveRepeat = true;
-    bool saveOnQuit = false;
+    bool saveOnQuit = true;
 
     // The settings the game runs with, read from path() at first use.
     static Settings& current();

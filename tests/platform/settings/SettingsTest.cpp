@@ -45,7 +45,7 @@ TEST_F(SettingsTest, WhatTheFileLacksKeepsTheBuiltInValue) {
     const Settings built;
     EXPECT_TRUE(built.cloudApiKey.empty());
     EXPECT_TRUE(built.saveRepeat);
-    EXPECT_FALSE(built.saveOnQuit);
+    EXPECT_TRUE(built.saveOnQuit);
 
     const Settings s = load(R"({"cloud": {"host": "saves.example.net"}, "save": {"repeat": 1}, "links": 5})");
     EXPECT_TRUE(world.log().Contains("\"save.repeat\" is not a bool", engine::LogLevel::Warning));
