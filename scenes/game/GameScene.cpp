@@ -19,6 +19,8 @@ void BuildGameScene(Scene& scene) {
     BuildVisits(ctx);
     BuildLevels(ctx);
     BuildZones(ctx);
+    BuildObjectives(ctx);
+    BuildGate(ctx);
 }
 
 } // namespace scenes

@@ -218,4 +218,38 @@ constexpr ZoneConfig kZonePc1{"ZonePc1",
                               {7.0f, 0.0f, 8.4f},
                               {Shape::Box, {1.6f, 1.2f, 0.8f}, {0.2f, 0.2f, 0.25f}}};
 
+// Objectives: the notice panel that offers to start them, the mission board that opens it again,
+// and the steps in order. Steps 2 (a customer spawned) and 3 (the tutorial station cleaned) are
+// completed by the café itself.
+constexpr Vector2 kNoticeSize{900.0f, 520.0f};
+constexpr Color kNoticeBack{0.14f, 0.14f, 0.22f, 0.95f};
+constexpr float kNoticeTitleFontSize = 64.0f;
+constexpr float kNoticeFontSize = 40.0f;
+constexpr Vector2 kNoticeButtonSize{360.0f, 110.0f};
+constexpr Color kNoticeButtonBack{0.35f, 0.8f, 0.35f};
+constexpr Vector2 kNoticeCloseSize{80.0f, 80.0f};
+constexpr const char* kNoticeTitle = "MISSION";
+constexpr const char* kNoticeText = "Follow the missions to open your cafe!";
+constexpr std::array<const char*, 4> kObjektifPesan{
+    "Build the cashier desk",
+    "Build your first PC",
+    "Serve your first customer at the cashier",
+    "Clean the PC after its first game",
+};
+// Seconds from finishing a step to setting the next, so the pop-in is seen first.
+constexpr int kObjektifNextDelay = 2;
+constexpr Vector3 kPapanMisiPosition{-9.0f, 0.0f, -6.0f};
+constexpr Vector3 kPapanMisiTrigger{2.0f, 2.0f, 2.0f};
+constexpr Look kPapanMisiMarkerLook{Shape::Box, {2.0f, 0.03f, 2.0f}, {0.95f, 0.8f, 0.3f}};
+constexpr Vector3 kPapanMisiBoardLocal{0.0f, 1.0f, 0.9f};
+constexpr Look kPapanMisiBoardLook{Shape::Box, {1.6f, 1.2f, 0.1f}, {0.45f, 0.3f, 0.18f}};
+
+// The rolling gate in the entrance of the south wall, rolled down until the cashier desk is built,
+// and the camera that shows its first opening from inside the café.
+constexpr Vector3 kTralisLocalPosition{-8.0f, 1.5f, -10.0f};
+constexpr Look kTralisLook{Shape::Box, {4.0f, 3.0f, 0.25f}, {0.6f, 0.62f, 0.66f}};
+constexpr float kTralisCameraDistance = 9.0f;
+constexpr float kTralisCameraTilt = 20.0f;
+constexpr float kTralisCameraYaw = 180.0f;
+
 } // namespace scenes::game_config

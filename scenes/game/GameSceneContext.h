@@ -20,10 +20,12 @@ class IklanController;
 class IklanRewarded;
 class LevelSistem;
 class NotifikasiSistem;
+class ObjektifMisi;
 class PlayerController;
 class PlayerPickup;
 class SaveGame;
 class SkillPlayer;
+class Tralis;
 
 namespace scenes {
 
@@ -77,6 +79,14 @@ struct GameSceneContext {
     BuildObjek* buildObjek = nullptr;
     AktifasiKasir* zoneMejaKasir = nullptr;
     AktifasiKasir* zonePc1 = nullptr;
+
+    // The objectives with their notice panel, and the mission board that opens it (BuildObjectives).
+    ObjektifMisi* objektifMisi = nullptr;
+    engine::GameObject* panelPeringatan = nullptr;
+
+    // The rolling gate and its camera (BuildGate).
+    Tralis* tralis = nullptr;
+    engine::VirtualCamera* gateCamera = nullptr;
 };
 
 } // namespace scenes

@@ -28,6 +28,11 @@ void BuildVisits(GameSceneContext& ctx);
 void BuildLevels(GameSceneContext& ctx);
 // The pop-in service and the build zones: the cashier desk, and the first station from level 2.
 void BuildZones(GameSceneContext& ctx);
+// The objectives, their notice panel and start button, the mission board that opens the panel
+// again, and the steps' bindings to the zones.
+void BuildObjectives(GameSceneContext& ctx);
+// The rolling gate in the entrance, opened by the cashier desk, and its camera.
+void BuildGate(GameSceneContext& ctx);
 
 // Gives an object its look; the renderer's visual component is attached here.
 void SetLook(engine::GameObject& object, const game_config::Look& look);
