@@ -1,6 +1,9 @@
+#include "core/AktifasiKasir.h"
 #include "core/BottomNavigation.h"
 #include "core/GameVariable.h"
 #include "core/NavigasiSkill.h"
+#include "core/ObjektifMisi.h"
+#include "core/SaveGame.h"
 #include "core/SkillPlayer.h"
 #include "scenes/game/GameScene.h"
 
@@ -22,6 +25,7 @@ namespace {
 class SkillsScene : public ::testing::Test {
 protected:
     void start() {
+        r.reset();
         r = std::make_unique<HeadlessRunner>();
         SaveLibrary::current().setFolder(folder.path());
         r->Load(scenes::BuildGameScene, "Game");
@@ -117,6 +121,57 @@ TEST_F(SkillsScene, TheHintPulsesUntilTheSkillsTabIsOpened) {
     EXPECT_TRUE(shown(1));
     EXPECT_FALSE(nav->bukaSkill);
     EXPECT_EQ(hint->alpha, 0);
+}
+
+TEST_F(SkillsScene, APaymentIntoAZoneRefreshesThePanelsAtItsSteps) {
+    start();
+    click(tab(1));
+    const SkillPlayer& strength = *panels[1];
+    EXPECT_FALSE(strength.buttonUpgrade->interactable);
+    game->IncreaseCoin(400);
+    EXPECT_FALSE(strength.buttonUpgrade->interactable);
+
+    ObjektifMisi::Instance->SetObjektif();
+    AktifasiKasir* desk = nullptr;
+    for (AktifasiKasir* zone : r->scene().FindObjectsOfType<AktifasiKasir>(true))
+        if (zone->gameObject().name() == "ZoneMejaKasir") desk = zone;
+    ASSERT_NE(desk, nullptr);
+    GameObject& player = *r->scene().FindWithTag("Player");
+    player.transform().setPosition(desk->transform().position());
+    ASSERT_TRUE(r->RunUntil([&] { return desk->currentPrice > 0; }, 3.0f));
+    EXPECT_LT(desk->currentPrice, desk->price);
+    EXPECT_TRUE(strength.buttonUpgrade->interactable);
+    EXPECT_TRUE(panels[0]->buttonUpgrade->interactable);
+}
+
+TEST_F(SkillsScene, LevelsAndTheHintComeBackAfterARestart) {
+    start();
+    game->IncreaseCoinFlat(5000);
+    click(tab(1));
+    click(panels[0]->buttonUpgrade->gameObject());
+    click(panels[2]->buttonUpgrade->gameObject());
+    click(panels[2]->buttonUpgrade->gameObject());
+    // Switched on after the tab was opened, so it is still on when the file is written.
+    nav->AktifBukaSkill();
+    SaveGame::Instance->Save();
+
+    start();
+    EXPECT_EQ(panels[0]->levelSkill, 1);
+    EXPECT_EQ(panels[1]->levelSkill, 0);
+    EXPECT_EQ(panels[2]->levelSkill, 2);
+    EXPECT_FLOAT_EQ(game->moveSpeedPlayer, game->moveSpeedDasar * 1.1f);
+    EXPECT_EQ(game->persentaseIncreaseCoinVisitorIncome, 10);
+    EXPECT_EQ(panels[2]->textBenefit->text, "+10%");
+    EXPECT_TRUE(nav->bukaSkill);
+    r->Run(0.5f);
+    EXPECT_GT(nav->canvasGroup->alpha, 0.2f);
+    click(tab(1));
+    SaveGame::Instance->Save();
+
+    start();
+    EXPECT_FALSE(nav->bukaSkill);
+    r->Run(0.5f);
+    EXPECT_EQ(nav->canvasGroup->alpha, 0);
 }
 
 } // namespace
