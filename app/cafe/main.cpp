@@ -1,7 +1,13 @@
-// The game. Runs headless (no window) with --headless.
+// The game. Opens its window by default; --headless runs the game scene without one.
+#include "core/SaveGame.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Headless.h"
 #include "scenes/SceneList.h"
+
+#ifdef CAFE_WITH_DESKTOP
+#include "platform/Desktop.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +20,13 @@ struct Options {
     bool headless = false;
     float seconds = 5.0f;
     unsigned long seed = 1;
+    bool offscreen = false;
+    std::string screenshot;
+    long frames = -1; // until the window closes
 };
+
+constexpr const char* kUsage = "usage: cafe [--headless [--seconds N]] [--seed N] [--offscreen] "
+                               "[--screenshot FILE.png] [--frames N]\n";
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -25,11 +37,18 @@ bool parse(int argc, char** argv, Options& o) {
             o.seconds = std::strtof(argv[++i], nullptr);
         } else if (a == "--seed" && i + 1 < argc) {
             o.seed = std::strtoul(argv[++i], nullptr, 10);
+        } else if (a == "--offscreen") {
+            o.offscreen = true;
+        } else if (a == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
+        } else if (a == "--frames" && i + 1 < argc) {
+            o.frames = std::strtol(argv[++i], nullptr, 10);
         } else {
-            std::fprintf(stderr, "usage: cafe [--headless] [--seconds N] [--seed N]\n");
+            std::fprintf(stderr, "%s", kUsage);
             return false;
         }
     }
+    if (!o.screenshot.empty() && o.frames < 1) o.frames = 60;
     return true;
 }
 
@@ -40,16 +59,62 @@ int runHeadless(const Options& o) {
     runner.Load(scenes::kGameScene);
     std::printf("running the game scene headless for %.1f s of game time\n", static_cast<double>(o.seconds));
     runner.Run(o.seconds);
-    std::printf("ran %llu frames, %zu objects in the scene\n", static_cast<unsigned long long>(engine::Time::frameCount()),
-                runner.scene().objects().size());
+    std::printf("ran %llu frames, %zu objects in the scene\n",
+                static_cast<unsigned long long>(engine::Time::frameCount()), runner.scene().objects().size());
+    SaveGame::SaveOnQuit();
     return 0;
 }
+
+#ifdef CAFE_WITH_DESKTOP
+int runDesktop(const Options& o) {
+    engine::DesktopRunner runner(o.seed);
+    engine::WindowConfig config;
+    if (o.offscreen) config.videoDriver = "offscreen";
+    // A screenshot run renders its frames back to back, each one step of a 60 Hz frame, so the
+    // picture doesn't depend on how fast the machine draws.
+    const bool timed = o.screenshot.empty();
+    if (!timed) config.targetFrameRate = 0;
+    if (!runner.open(config)) {
+        std::fprintf(stderr, "cafe: %s\n", runner.error().c_str());
+        return 1;
+    }
+    runner.world().log().echo = true;
+    if (timed) engine::Device::current().setLaunchesUrls(true);
+    scenes::AddScenesToBuild(runner.world().scenes());
+    runner.Load(scenes::kGameScene);
+
+    int status = 0;
+    if (o.screenshot.empty()) {
+        runner.Run(o.frames);
+    } else {
+        for (long frame = 1; frame <= o.frames && !runner.quitRequested(); ++frame) {
+            runner.Step(1.0f / 60.0f);
+            if (frame == o.frames) {
+                if (runner.Capture(o.screenshot)) {
+                    std::printf("wrote %s (%d x %d) after %ld frames\n", o.screenshot.c_str(),
+                                runner.viewport().x, runner.viewport().y, frame);
+                } else {
+                    std::fprintf(stderr, "cafe: cannot write %s\n", o.screenshot.c_str());
+                    status = 1;
+                }
+            }
+            runner.Present();
+        }
+    }
+    SaveGame::SaveOnQuit();
+    return status;
+}
+#endif
 
 } // namespace
 
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return 2;
-    // The windowed build comes with the desktop backend; until then every run is headless.
+#ifdef CAFE_WITH_DESKTOP
+    if (!o.headless) return runDesktop(o);
+#else
+    if (!o.headless) std::printf("this build has no window; running headless\n");
+#endif
     return runHeadless(o);
 }

@@ -5,6 +5,7 @@
 #include "core/PlayerController.h"
 #include "core/PlayerPickup.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/SceneVisuals.h"
 
 #include "platform/Animator.h"
 #include "platform/Physics.h"
@@ -19,7 +20,7 @@ void BuildPlayer(GameSceneContext& ctx) {
     GameObject& player = scene.CreateObject("Player");
     player.setTag("Player");
     player.transform().setPosition(cfg::kPlayerStart);
-    SetLook(player, cfg::kPlayerLook);
+    SetCharacterLook(player, cfg::kPlayerLook);
 
     CharacterController& mover = *player.AddComponent<CharacterController>();
     mover.radius = cfg::kPlayerRadius;

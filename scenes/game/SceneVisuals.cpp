@@ -1,12 +1,47 @@
+#include "scenes/game/SceneVisuals.h"
+
 #include "scenes/game/GameSceneParts.h"
+
+#include "platform/Render.h"
 
 namespace scenes {
 
-void SetLook(engine::GameObject& object, const game_config::Look& look) {
-    // The renderer's visual component goes on here (shape, size and colour from the look). Until
-    // it exists the café is seen through its object names and the config's sizes.
-    (void)object;
-    (void)look;
+using namespace engine;
+
+namespace {
+
+PrimitiveKind kindOf(game_config::Shape shape) {
+    switch (shape) {
+    case game_config::Shape::Cylinder:
+        return PrimitiveKind::Cylinder;
+    case game_config::Shape::Sphere:
+        return PrimitiveKind::Sphere;
+    case game_config::Shape::Capsule:
+        return PrimitiveKind::Capsule;
+    default:
+        return PrimitiveKind::Box;
+    }
+}
+
+// One visual per object; a second look replaces the first.
+Visual& visualOf(GameObject& object) {
+    Visual* v = object.GetComponent<Visual>();
+    if (!v) v = object.AddComponent<Visual>();
+    v->parts.clear();
+    return *v;
+}
+
+} // namespace
+
+void SetLook(GameObject& object, const game_config::Look& look) {
+    visualOf(object).AddPart(kindOf(look.shape), look.size, look.color);
+}
+
+void SetCharacterLook(GameObject& object, const game_config::Look& look) {
+    CharacterLook figure;
+    figure.shirt = look.color;
+    figure.height = look.size.y;
+    figure.AddTo(visualOf(object));
 }
 
 } // namespace scenes
