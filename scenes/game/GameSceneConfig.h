@@ -153,7 +153,8 @@ constexpr std::array<PlayerSkillConfig, 3> kPlayerSkills{{
 // pointer arrow stands over it and goes when the player walks into it.
 constexpr float kVisitCameraDistance = 12.0f;
 constexpr float kVisitCameraTilt = 50.0f;
-constexpr int kVisitCameraPriority = 20;
+// Below the gate shot (20) so a visit cannot cut that shot short; above the follow camera.
+constexpr int kVisitCameraPriority = 15;
 constexpr Look kPointerArrowLook{Shape::Cylinder, {0.35f, 0.9f, 0.35f}, {0.92f, 0.22f, 0.2f}};
 constexpr Vector3 kPointerArrowTrigger{1.2f, 1.6f, 1.2f};
 
