@@ -75,7 +75,9 @@ int runDesktop(const Options& o) {
     const bool timed = o.screenshot.empty();
     if (!timed) config.targetFrameRate = 0;
     if (!runner.open(config)) {
-        std::fprintf(stderr, "cafe: %s\n", runner.error().c_str());
+        std::fprintf(stderr,
+                     "cafe: %s; --headless runs without a window, --offscreen draws without a display\n",
+                     runner.error().c_str());
         return 1;
     }
     runner.world().log().echo = true;

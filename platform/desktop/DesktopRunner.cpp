@@ -47,8 +47,7 @@ DesktopRunner::~DesktopRunner() {
 bool DesktopRunner::open(const WindowConfig& config) {
     error_.clear();
     if (config.videoDriver.empty() && !Window::displayAvailable()) {
-        error_ = "no display to open a window on (no DISPLAY or WAYLAND_DISPLAY; SDL_VIDEODRIVER=offscreen "
-                 "renders without one)";
+        error_ = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return false;
     }
     if (!window_.open(config)) {
