@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -326,6 +327,79 @@ TEST_F(DesktopRunnerTest, AHeldJoystickShowsUnderThePointer) {
     Frame();
     EXPECT_FALSE(joystick->isHeld());
     EXPECT_EQ(image.at(drag), kClear);
+}
+
+TEST_F(DesktopRunnerTest, AnOpenDropdownShowsItsRowsOverEverythingAndTakesTheClick) {
+    Dropdown* dropdown = nullptr;
+    runner.Load([&](Scene& s) {
+        EventSystem::Create(s);
+        Transform& canvas = ScreenCanvas(s, {640, 360}).transform();
+        GameObject& o = UiObject(s, canvas, "Quality", {200, 250}, {160, 40});
+        o.AddComponent<Image>()->color = kBlue;
+        dropdown = o.AddComponent<Dropdown>();
+        dropdown->AddOptions({"Low", "Medium", "High"});
+        dropdown->setValue(1);
+    });
+    Frame();
+    const Rect field = ElementOf(dropdown->gameObject())->screenRect;
+    PushMouse(SDL_MOUSEBUTTONDOWN, field.center());
+    PushMouse(SDL_MOUSEBUTTONUP, field.center());
+    Frame(2);
+    ASSERT_TRUE(dropdown->isExpanded());
+    const auto near = [](glm::ivec3 c, glm::ivec3 e) { return ColourDistance(c, e) <= 2; };
+    for (int i = 0; i < 3; ++i) {
+        const Rect row = dropdown->optionScreenRect(i);
+        SCOPED_TRACE(i);
+        // The chosen row is tinted; every row shows its text in dark letters.
+        const glm::ivec3 back = i == 1 ? glm::ivec3(204, 219, 255) : glm::ivec3(247);
+        EXPECT_TRUE(near(image.at(Vector2(row.xMax() - 3, row.center().y)), back));
+        EXPECT_GT(image.count(row, [](glm::ivec3 c) { return c.r < 80 && c.g < 80; }), 30);
+    }
+    PushMouse(SDL_MOUSEBUTTONDOWN, dropdown->optionScreenRect(2).center());
+    PushMouse(SDL_MOUSEBUTTONUP, dropdown->optionScreenRect(2).center());
+    Frame(2);
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+}
+
+TEST_F(DesktopRunnerTest, TypedTextGoesIntoTheFocusedField) {
+    InputField* field = nullptr;
+    runner.Load([&](Scene& s) {
+        EventSystem::Create(s);
+        Transform& canvas = ScreenCanvas(s, {640, 360}).transform();
+        GameObject& o = UiObject(s, canvas, "Name", {200, 250}, {200, 40});
+        o.AddComponent<Image>();
+        field = o.AddComponent<InputField>();
+    });
+    const auto type = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    const auto backspace = [] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    Frame();
+    type("ignored");
+    Frame();
+    EXPECT_EQ(field->text(), "") << "nothing focused";
+    const Rect r = ElementOf(field->gameObject())->screenRect;
+    PushMouse(SDL_MOUSEBUTTONDOWN, r.center());
+    PushMouse(SDL_MOUSEBUTTONUP, r.center());
+    Frame(2);
+    ASSERT_TRUE(field->isFocused());
+    type("Caf");
+    type("\xc3\xa9!");
+    Frame();
+    EXPECT_EQ(field->text(), "Caf\xc3\xa9!");
+    backspace();
+    backspace();
+    Frame();
+    EXPECT_EQ(field->text(), "Caf") << "whole characters go";
 }
 
 TEST_F(DesktopRunnerTest, ClosingTheWindowEndsTheRun) {
