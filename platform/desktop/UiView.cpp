@@ -1,6 +1,7 @@
 #include "platform/desktop/UiView.h"
 
 #include "platform/desktop/SpriteTable.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -113,7 +114,9 @@ void UiView::submitDropdown(const Dropdown& d, Renderer& renderer) {
 }
 
 void UiView::submitJoysticks(Scene& scene, Renderer& renderer) {
-    // Joysticks are few and rarely made, but a scan keeps no list that could go stale.
+    // A joystick is only held while the pointer is. Joysticks are few and rarely made, so a scan of
+    // the scene keeps no list that could go stale.
+    if (!Input::GetPointer()) return;
     for (const auto& object : scene.objects()) {
         if (!object->alive() || !object->activeInHierarchy()) continue;
         for (const auto& c : object->components()) {
