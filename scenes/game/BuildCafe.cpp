@@ -9,11 +9,12 @@ namespace cfg = game_config;
 
 namespace {
 
-void Wall(Scene& scene, Transform& parent, const char* name, const Vector3& center, const Vector3& size) {
+void Wall(Scene& scene, Transform& parent, const char* name, const Vector3& center, const Vector3& size,
+          const Color& color = cfg::kWallColor) {
     GameObject& wall = scene.CreateObject(name, &parent);
     wall.transform().setPosition(center);
     wall.AddComponent<BoxCollider>()->size = size;
-    SetLook(wall, {cfg::Shape::Box, size, cfg::kWallColor});
+    SetLook(wall, {cfg::Shape::Box, size, color});
 }
 
 } // namespace
@@ -33,7 +34,8 @@ void BuildCafe(GameSceneContext& ctx) {
     const float t = cfg::kWallThickness;
     const float h = cfg::kWallHeight;
     Wall(scene, cafe, "WallNorth", {0.0f, h * 0.5f, halfZ + t * 0.5f}, {cfg::kFloorSize.x + 2 * t, h, t});
-    Wall(scene, cafe, "WallSouth", {0.0f, h * 0.5f, -halfZ - t * 0.5f}, {cfg::kFloorSize.x + 2 * t, h, t});
+    Wall(scene, cafe, "WallSouth", {0.0f, h * 0.5f, -halfZ - t * 0.5f}, {cfg::kFloorSize.x + 2 * t, h, t},
+         cfg::kFrontWallColor);
     Wall(scene, cafe, "WallEast", {halfX + t * 0.5f, h * 0.5f, 0.0f}, {t, h, cfg::kFloorSize.y});
     Wall(scene, cafe, "WallWest", {-halfX - t * 0.5f, h * 0.5f, 0.0f}, {t, h, cfg::kFloorSize.y});
 }

@@ -25,6 +25,8 @@ constexpr float kWallHeight = 3.0f;
 constexpr float kWallThickness = 0.4f;
 constexpr Look kFloorLook{Shape::Box, {kFloorSize.x, 0.1f, kFloorSize.y}, {0.82f, 0.74f, 0.62f}};
 constexpr Color kWallColor{0.93f, 0.91f, 0.86f};
+// The south wall stands between the camera and the café, so it is drawn see-through.
+constexpr Color kFrontWallColor{0.93f, 0.91f, 0.86f, 0.3f};
 
 // The camera follows the player from behind and above, looking along +z, so a push up on the
 // joystick walks up the screen.
