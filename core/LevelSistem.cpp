@@ -76,8 +76,9 @@ void LevelSistem::BuildThresholds() {
 }
 
 void LevelSistem::Start() {
-    // Objects of levels reached before this run are shown again, without camera visits.
-    RevealUpTo(currentLevel, false);
+    // Objects of levels reached before this run are shown again, without camera visits. A panel
+    // already open holds its own level's reveal for its closing.
+    if (!panelTerbuka_) RevealUpTo(currentLevel, false);
     StartCoroutine(SetUp());
 }
 
@@ -120,6 +121,9 @@ void LevelSistem::IncreaseProgress(float amount) {
         SetActive(button2, false);
         SetActive(noThanks, false);
         SetActive(noThanks2, false);
+        // Before this service's start the level is still the loaded one: its objects come back
+        // quietly now, so the new level keeps its camera visits for the panel's closing.
+        if (!started() && !panelTerbuka_) RevealUpTo(currentLevel, false);
         currentProgress = 0;
         currentLevel += 1;
         SetActive(panelLevelUp, true);

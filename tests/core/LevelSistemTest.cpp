@@ -279,6 +279,40 @@ TEST(LevelsEarly, ExperienceBeforeTheTablesAreBuiltIsCountedSafely) {
     EXPECT_EQ(progress->text.find("nan"), std::string::npos);
 }
 
+TEST(LevelsEarly, ALevelGainedBeforeTheStartKeepsItsVisitsForThePanel) {
+    HeadlessRunner r;
+    LevelSistem* level = nullptr;
+    ChangeCamera* cam = nullptr;
+    std::map<int, GameObject*> rewards;
+    r.Load([&](Scene& s) {
+        s.SetExecutionOrder<EarlyExperience>(-10);
+        auto* early = s.CreateObject("Zone").AddComponent<EarlyExperience>();
+        early->amount = 25; // 50 counted leaves level 2
+        cam = s.CreateObject("ChangeCamera").AddComponent<ChangeCamera>();
+        level = s.CreateObject("LevelSistem").AddComponent<LevelSistem>();
+        level->currentLevel = 2; // as loaded
+        level->panelLevelUp = &s.CreateObject("PanelLevelUp");
+        level->panelLevelUp->SetActive(false);
+        for (int at : {2, 3}) {
+            GameObject& reward = s.CreateObject("Reward" + std::to_string(at));
+            reward.SetActive(false);
+            rewards[at] = &reward;
+            level->listRewardAktif.push_back({at, {Ref<GameObject>(&reward)}});
+        }
+        early->level = level;
+    });
+    r.Step();
+    ASSERT_EQ(level->currentLevel, 3);
+    EXPECT_TRUE(rewards[2]->activeSelf()) << "the loaded level's objects, quietly";
+    EXPECT_FALSE(rewards[3]->activeSelf()) << "the new level's wait for the panel";
+    EXPECT_TRUE(cam->antrianGantiKamera.empty());
+    r.Run(2.5f);
+    level->ClosePanelReward();
+    EXPECT_TRUE(rewards[3]->activeSelf());
+    ASSERT_EQ(cam->antrianGantiKamera.size(), 1u);
+    EXPECT_EQ(cam->antrianGantiKamera.front().get(), rewards[3]);
+}
+
 TEST(LevelsEarly, AnEmptyThresholdTableNeverTakesTheLevelBelowOne) {
     HeadlessRunner r;
     LevelSistem* level = nullptr;
