@@ -7,11 +7,13 @@
 #include "core/CoinSpawner.h"
 #include "core/GameVariable.h"
 #include "core/LevelSistem.h"
+#include "core/LowerLevel.h"
 #include "core/SaveCheck.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -51,6 +53,11 @@ void AktifasiKasir::RestoreHiddenZones(Scene& scene) {
         if (!zone->aktif || zone->started() || zone->gameObject().activeInHierarchy()) continue;
         zone->RestoreBought();
         zone->OnAktifAction.Invoke();
+        // Its LowerLevel is not created yet either, so it has not subscribed.
+        std::vector<LowerLevel*> lower;
+        zone->gameObject().GetComponents(lower);
+        for (LowerLevel* l : lower)
+            if (!l->awoken()) l->OnAktifAction();
     }
 }
 

@@ -12,6 +12,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+    // The zone is found bought at start. Public for a zone restored while this object is still
+    // waiting for its creation, before it has subscribed.
     void OnAktifAction();
 };

@@ -370,6 +370,7 @@ TEST_F(Zones, ABoughtZoneHiddenAtStartStillProvidesItsBuild) {
     EXPECT_TRUE(wallet->MejaKasirAktif);
     EXPECT_TRUE(zone->buildObj->activeSelf());
     EXPECT_EQ(count("onAktif"), 1);
+    EXPECT_FALSE(lowered->activeSelf()) << "what the bought zone replaces goes too";
     // Shown later, it restores itself once more; the bound effects stay as they are.
     zone->transform().parent()->gameObject().SetActive(true);
     r().Step(2);
