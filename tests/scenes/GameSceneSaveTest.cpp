@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -219,6 +220,51 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     }
     EXPECT_TRUE(moved);
     EXPECT_TRUE(amount);
+}
+
+TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
+    // The save file's table: the only classes with records, and their fields in file order.
+    const std::map<std::string, std::vector<std::string>> table = {
+        {"GameVariable", {"potrait", "gem", "coin"}},
+        {"LevelSistem", {"currentLevel", "currentProgress"}},
+        {"Coin3D", {"ammount"}},
+        {"AktifasiKasir", {"aktif", "currentPrice"}},
+        {"ChangeCamera",
+         {"jumlahTempatKopi", "jumlahTempatTisu", "jumlahTempatBantal", "jumlahTempatCola", "jumlahTempatMie",
+          "jumlahTempatBoneka"}},
+        {"ObjektifMisi", {"listSaveObjektif"}},
+        {"SkillPlayer", {"levelSkill"}},
+        {"BottomNavigation", {"bukaSkill"}},
+        {"Tralis", {"firstOpen"}},
+    };
+    Start();
+    PressF3();
+    const nlohmann::ordered_json saved = nlohmann::ordered_json::parse(folder.read("AutoSave.es3"));
+    std::map<std::string, int> records;
+    auto check = [&](const nlohmann::ordered_json& objects, const std::string& where) {
+        for (const auto& [id, components] : objects.items()) {
+            for (const auto& [key, fields] : components.items()) {
+                const std::string cls = key.substr(0, key.find('#'));
+                const auto expected = table.find(cls);
+                if (expected == table.end()) {
+                    ADD_FAILURE() << where << id << ": " << cls << " is not a saved class";
+                    continue;
+                }
+                std::vector<std::string> names;
+                for (const auto& [name, value] : fields.items())
+                    names.push_back(name);
+                EXPECT_EQ(names, expected->second) << where << id << ": " << cls;
+                ++records[cls];
+            }
+        }
+    };
+    check(saved["objects"], "");
+    for (const auto& instance : saved["spawned"])
+        check(instance["objects"], "spawned " + instance["template"].get<std::string>() + " ");
+    // Every class of the table that the scene has is written.
+    for (const auto& [cls, fields] : table)
+        EXPECT_GT(records[cls], 0) << cls;
+    EXPECT_EQ(records["SkillPlayer"], 3) << "one record per panel";
 }
 
 TEST_F(GameSceneSave, ANewGameWritesItsFirstFileAfterThirtySeconds) {
