@@ -1,46 +1,15 @@
 #include "core/GameVariable.h"
 #include "core/NotifikasiSistem.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/UiParts.h"
 
 namespace scenes {
 
 using namespace engine;
 namespace cfg = game_config;
+using namespace ui;
 
 namespace {
-
-RectTransform& Rect(GameObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 at,
-                    Vector2 size) {
-    RectTransform& r = *o.AddComponent<RectTransform>();
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
-    r.pivot = pivot;
-    r.anchoredPosition = at;
-    r.sizeDelta = size;
-    return r;
-}
-
-// Fills its parent's rectangle.
-void Stretch(GameObject& o) {
-    Rect(o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
-
-// The HUD shows things but leaves the screen to the joystick.
-Image& Picture(GameObject& o, const char* sprite, Color color) {
-    Image& image = *o.AddComponent<Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
-
-Text& Label(GameObject& o, float size, TextAnchor alignment) {
-    Text& text = *o.AddComponent<Text>();
-    text.fontSize = size;
-    text.alignment = alignment;
-    text.raycastTarget = false;
-    return text;
-}
 
 Text& Counter(Scene& scene, Transform& hud, const char* name, const char* icon, Vector2 at) {
     GameObject& back = scene.CreateObject(name, &hud);

@@ -2,6 +2,7 @@
 #include "core/GameVariable.h"
 #include "core/LevelSistem.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/UiParts.h"
 #include "services/IklanController.h"
 #include "services/IklanRewarded.h"
 
@@ -11,51 +12,9 @@ namespace scenes {
 
 using namespace engine;
 namespace cfg = game_config;
+using namespace ui;
 
 namespace {
-
-RectTransform& Rect(GameObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 at,
-                    Vector2 size) {
-    RectTransform& r = *o.AddComponent<RectTransform>();
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
-    r.pivot = pivot;
-    r.anchoredPosition = at;
-    r.sizeDelta = size;
-    return r;
-}
-
-RectTransform& Centered(GameObject& o, Vector2 at, Vector2 size) {
-    return Rect(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-}
-
-void Stretch(GameObject& o) {
-    Rect(o, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
-
-Image& Picture(GameObject& o, const char* sprite, Color color, bool catchesPointer) {
-    Image& image = *o.AddComponent<Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = catchesPointer;
-    return image;
-}
-
-Text& Label(GameObject& o, float size, std::string text) {
-    Text& label = *o.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.alignment = TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
-}
-
-Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 at, Vector2 size, float fontSize,
-            std::string text) {
-    GameObject& o = scene.CreateObject(name, &parent);
-    Centered(o, at, size);
-    return Label(o, fontSize, std::move(text));
-}
 
 Button& PanelButton(Scene& scene, Transform& parent, const char* name, Vector2 at, Color back) {
     GameObject& o = scene.CreateObject(name, &parent);

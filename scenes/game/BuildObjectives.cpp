@@ -6,6 +6,7 @@
 #include "core/SaveGame.h"
 #include "core/TriggerBukaUi.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/UiParts.h"
 
 #include "platform/Physics.h"
 
@@ -15,35 +16,9 @@ namespace scenes {
 
 using namespace engine;
 namespace cfg = game_config;
+using namespace ui;
 
 namespace {
-
-RectTransform& Centered(GameObject& o, Vector2 at, Vector2 size) {
-    RectTransform& r = *o.AddComponent<RectTransform>();
-    r.anchoredPosition = at;
-    r.sizeDelta = size;
-    return r;
-}
-
-Image& Picture(GameObject& o, const char* sprite, Color color, bool catchesPointer) {
-    Image& image = *o.AddComponent<Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = catchesPointer;
-    return image;
-}
-
-Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 at, Vector2 size, float fontSize,
-            std::string text) {
-    GameObject& o = scene.CreateObject(name, &parent);
-    Centered(o, at, size);
-    Text& label = *o.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.alignment = TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
-}
 
 Button& TextButton(Scene& scene, Transform& parent, const char* name, const char* caption, Vector2 at,
                    Vector2 size, Color back) {

@@ -4,6 +4,7 @@
 #include "core/NavigasiSkill.h"
 #include "core/SkillPlayer.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/UiParts.h"
 
 #include <string>
 
@@ -11,44 +12,9 @@ namespace scenes {
 
 using namespace engine;
 namespace cfg = game_config;
+using namespace ui;
 
 namespace {
-
-RectTransform& Rect(GameObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 at,
-                    Vector2 size) {
-    RectTransform& r = *o.AddComponent<RectTransform>();
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
-    r.pivot = pivot;
-    r.anchoredPosition = at;
-    r.sizeDelta = size;
-    return r;
-}
-
-// A rectangle centred at a point of its parent's centre frame.
-RectTransform& Centered(GameObject& o, Vector2 at, Vector2 size) {
-    return Rect(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-}
-
-Image& Picture(GameObject& o, const char* sprite, Color color, bool catchesPointer) {
-    Image& image = *o.AddComponent<Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = catchesPointer;
-    return image;
-}
-
-Text& Label(Scene& scene, Transform& parent, const char* name, Vector2 at, Vector2 size, float fontSize,
-            std::string text) {
-    GameObject& o = scene.CreateObject(name, &parent);
-    Centered(o, at, size);
-    Text& label = *o.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.alignment = TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
-}
 
 // A tab button of a bar: its picture is the bar's sprite, its caption sits on it.
 Button& TabButton(Scene& scene, Transform& parent, const char* name, const char* caption, Vector2 at,
