@@ -3,6 +3,7 @@
 // (scene walk, culling, figure poses, batching, UI layout and submission), the hand-over of the
 // batches to GL, the GL finishing the picture, the game's own frame, and the frames per second of
 // the whole loop; draw calls; operator new calls per warm frame.
+#include "../tests/support/AllocationCounter.h"
 #include "platform/Save.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -15,38 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
-
-namespace {
-
-thread_local bool counting = false;
-thread_local long allocations = 0;
-
-void* allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -79,7 +48,7 @@ void BM_DrawPath(benchmark::State& state) {
     long allocated = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        counting = true;
+        engine::AllocationCounter::start();
         const Camera camera = SceneView::CameraOf(scene);
         renderer.beginFrame(r.viewport(), camera, r.lighting(), {0.16f, 0.17f, 0.2f, 1});
         view.Submit(scene, renderer, camera, r.viewport());
@@ -88,14 +57,12 @@ void BM_DrawPath(benchmark::State& state) {
         const auto t1 = Clock::now();
         sceneWalk += std::chrono::duration<double>(tScene - t0).count();
         renderer.endFrame();
-        counting = false;
+        allocated += engine::AllocationCounter::stop();
         const auto t2 = Clock::now();
         glFinish();
         finish += since(t2);
         submit += std::chrono::duration<double>(t1 - t0).count();
         endFrame += std::chrono::duration<double>(t2 - t1).count();
-        allocated += allocations;
-        allocations = 0;
         r.window().present();
     }
     const double n = static_cast<double>(state.iterations());
@@ -121,11 +88,9 @@ void BM_GameFrame(benchmark::State& state) {
     const auto start = Clock::now();
     for (auto _ : state) {
         steer(r, frame++);
-        counting = true;
+        engine::AllocationCounter::start();
         r.Step(1.0f / 200.0f);
-        counting = false;
-        allocated += allocations;
-        allocations = 0;
+        allocated += engine::AllocationCounter::stop();
         const auto t = Clock::now();
         glFinish();
         finish += since(t);

@@ -1,5 +1,6 @@
 // Cost of advancing 200 running tweens each frame, and heap allocations per warm frame (counted
 // with a replaced operator new), both for steady tweens and for tweens that end and are replaced.
+#include "../tests/support/AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/Headless.h"
 #include "platform/Tween.h"
@@ -10,22 +11,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace engine;
 
@@ -69,12 +54,12 @@ void Measure(benchmark::State& state, void (*build)(Scene&)) {
     r.Load(build, "Tweens");
     r.Run(3.0f); // warm: the pool and the running list reach their sizes
     long frames = 0;
-    long before = g_allocations.load();
+    long before = engine::AllocationCounter::count();
     for (auto _ : state) {
         r.Step(1, 1.0f / 60.0f);
         ++frames;
     }
-    long allocations = g_allocations.load() - before;
+    long allocations = engine::AllocationCounter::count() - before;
     state.counters["tweens"] = r.scene().GetSystem<TweenSystem>().activeCount();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.SetLabel("one 60 Hz frame");

@@ -1,6 +1,7 @@
 // UI cost on a HUD of about 300 elements (counters, upgrade panels with buttons and sliders,
 // world-space price labels): layout plus hit test per frame, and whole frames with the pointer
 // pressing, dragging and clicking. Goal: well under 0.1 ms a frame and no allocation once warm.
+#include "../tests/support/AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/Headless.h"
 #include "platform/UI.h"
@@ -12,23 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Out of line, so the compiler doesn't pair the inlined malloc with delete.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -144,12 +128,12 @@ void BM_LayoutAndHitTest(benchmark::State& state) {
     int frame = 0, hits = 0;
     long before = 0;
     for (auto _ : state) {
-        if (frame == 100) before = g_allocations.load(); // warm
+        if (frame == 100) before = engine::AllocationCounter::count(); // warm
         ui.Layout();
         bool pressed;
         hits += ui.Raycast(pointerAt(frame++, pressed)) != nullptr;
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = engine::AllocationCounter::count() - before;
     const int counted = frame > 100 ? frame - 100 : 0;
     state.counters["elements"] = static_cast<double>(ui.elements().size());
     state.counters["allocations"] = static_cast<double>(allocations);
@@ -171,11 +155,11 @@ void BM_UIFrame(benchmark::State& state) {
         bool pressed;
         const Vector2 p = pointerAt(frame++, pressed);
         hud.runner.input().SetPointer(p, pressed);
-        const long a = g_allocations.load();
+        const long a = engine::AllocationCounter::count();
         const int c = g_clicks;
         hud.runner.Step();
         if (frame <= 400) continue; // one full pointer path to warm
-        const long made = g_allocations.load() - a;
+        const long made = engine::AllocationCounter::count() - a;
         if (g_clicks != c) {
             clickAllocations += made;
             clicks += g_clicks - c;

@@ -1,6 +1,6 @@
 // The game scene in the desktop backend, rendered offscreen: what the player sees, and input from
 // the window reaching the game.
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "FrameImage.h"
 #include "core/Coin3D.h"
 #include "core/GameVariable.h"

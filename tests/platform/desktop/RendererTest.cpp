@@ -1,5 +1,5 @@
 #include "platform/desktop/Renderer.h"
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/Window.h"
 
