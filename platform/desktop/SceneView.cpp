@@ -24,19 +24,6 @@ static_assert(static_cast<int>(PrimitiveKind::Capsule) == static_cast<int>(MeshK
 static_assert(static_cast<int>(PrimitiveKind::Plane) == static_cast<int>(MeshKind::Plane));
 static_assert(static_cast<int>(PrimitiveKind::Cone) == static_cast<int>(MeshKind::Cone));
 
-// Half extents of each unit mesh (see PrimitiveMesh), in mesh units.
-glm::vec3 halfExtent(PrimitiveKind k) {
-    switch (k) {
-    case PrimitiveKind::Cylinder:
-    case PrimitiveKind::Capsule:
-        return {0.5f, 1.0f, 0.5f};
-    case PrimitiveKind::Plane:
-        return {5.0f, 0.0f, 5.0f};
-    default:
-        return glm::vec3(0.5f);
-    }
-}
-
 glm::vec4 toVec4(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -114,7 +101,7 @@ void SceneView::Submit(Scene& scene, Renderer& renderer, const Camera& camera, g
             if (part.color.a <= 0) continue;
             const glm::mat4 model =
                 world * (figure ? pose.PartMatrix(part) : CharacterPose::RestMatrix(part));
-            const glm::vec3 half = halfExtent(part.kind);
+            const glm::vec3 half = HalfExtent(part.kind);
             if (!visible(model, half.x, half.y, half.z)) {
                 ++stats_.culled;
                 continue;
@@ -122,6 +109,18 @@ void SceneView::Submit(Scene& scene, Renderer& renderer, const Camera& camera, g
             renderer.draw(static_cast<MeshKind>(part.kind), model, toVec4(part.color));
             ++stats_.parts;
         }
+    }
+}
+
+glm::vec3 SceneView::HalfExtent(PrimitiveKind k) {
+    switch (k) {
+    case PrimitiveKind::Cylinder:
+    case PrimitiveKind::Capsule:
+        return {0.5f, 1.0f, 0.5f};
+    case PrimitiveKind::Plane:
+        return {5.0f, 0.0f, 5.0f};
+    default:
+        return glm::vec3(0.5f);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/Camera.h"
 #include "platform/desktop/Renderer.h"
 #include "platform/engine/Mathf.h"
+#include "platform/render/Visual.h"
 
 #include <array>
 
@@ -34,6 +35,8 @@ public:
     const Stats& stats() const { return stats_; }
 
     static glm::mat4 WorldMatrix(const Transform& t);
+    // Half extents of a primitive's unit mesh, in mesh units (what a part's size scales).
+    static glm::vec3 HalfExtent(PrimitiveKind kind);
 
 private:
     // Planes of the view volume, inside where dot(xyz, p) + w >= 0.

@@ -1,6 +1,5 @@
 // The game scene in the desktop backend, rendered offscreen: what the player sees, and input from
 // the window reaching the game.
-#include "support/AllocationCounter.h"
 #include "FrameImage.h"
 #include "core/Coin3D.h"
 #include "core/GameVariable.h"
@@ -9,6 +8,7 @@
 #include "platform/desktop/CharacterPose.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "scenes/SceneList.h"
+#include "support/AllocationCounter.h"
 
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -29,18 +29,6 @@ constexpr glm::ivec2 kSize(960, 540);
 
 glm::vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
-}
-
-glm::vec3 halfExtent(PrimitiveKind k) {
-    switch (k) {
-    case PrimitiveKind::Cylinder:
-    case PrimitiveKind::Capsule:
-        return {0.5f, 1.0f, 0.5f};
-    case PrimitiveKind::Plane:
-        return {5.0f, 0.0f, 5.0f};
-    default:
-        return glm::vec3(0.5f);
-    }
 }
 
 class GameSceneDesktop : public testing::Test {
@@ -90,7 +78,7 @@ protected:
     // corner is behind the camera).
     Rect ScreenBounds(const Visual& v, const VisualPart& p) {
         const glm::mat4 m = PartMatrix(v, p);
-        const glm::vec3 h = halfExtent(p.kind);
+        const glm::vec3 h = SceneView::HalfExtent(p.kind);
         Vector2 lo(1e9f), hi(-1e9f);
         for (int i = 0; i < 8; ++i) {
             const glm::vec3 corner((i & 1 ? 1 : -1) * h.x, (i & 2 ? 1 : -1) * h.y, (i & 4 ? 1 : -1) * h.z);
