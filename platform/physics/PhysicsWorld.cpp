@@ -143,10 +143,14 @@ bool PhysicsWorld::ResolveCharacter(const Collider* self, Vector3& c, float radi
         bool moved = false;
         for (Collider* o : colliders_) {
             if (o == self || o->isTrigger || !o->alive()) continue;
-            if (dynamic_cast<const CharacterController*>(o)) continue;
-            if (Rigidbody* rb = o->attachedRigidbody(); rb && !rb->isKinematic) continue;
             WorldShape s = o->worldShape();
             if (s.bounds.max().y < yMin || s.bounds.min().y > yMax) continue;
+            // Cheap reject first: only what can touch is asked whether it is a static obstacle.
+            if (s.bounds.max().x < c.x - radius || s.bounds.min().x > c.x + radius ||
+                s.bounds.max().z < c.z - radius || s.bounds.min().z > c.z + radius)
+                continue;
+            if (dynamic_cast<const CharacterController*>(o)) continue;
+            if (Rigidbody* rb = o->attachedRigidbody(); rb && !rb->isKinematic) continue;
             Vector3 push(0);
             if (s.kind == ShapeKind::Box) {
                 // Work in the box's frame, flattened to its x/z faces.
