@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopRunner.h"
 #include "FrameImage.h"
+#include "SyntheticMouse.h"
 #include "platform/ScopedEnv.h"
 
 #include "platform/Audio.h"
@@ -46,23 +47,8 @@ protected:
         EXPECT_GT(p.z, 0) << "in front of the camera";
         return {p.x, p.y};
     }
-    // Window coordinates of a screen pixel (y down from the top).
-    glm::ivec2 WindowPoint(Vector2 screen) {
-        const glm::vec2 scale = glm::vec2(runner.window().size()) / glm::vec2(runner.viewport());
-        return glm::ivec2(glm::round(glm::vec2(screen.x, runner.viewport().y - screen.y) * scale));
-    }
     void PushMouse(Uint32 type, Vector2 screen) {
-        SDL_Event e{};
-        e.type = type;
-        const glm::ivec2 w = WindowPoint(screen);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = w.x;
-            e.motion.y = w.y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = w.x;
-            e.button.y = w.y;
-        }
+        SDL_Event e = SyntheticMouse(runner, type, screen);
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
     static Visual& Box(Scene& s, const char* name, Vector3 at, Vector3 size, Color c,

@@ -1,6 +1,7 @@
 // The game scene in the desktop backend, rendered offscreen: what the player sees, and input from
 // the window reaching the game.
 #include "FrameImage.h"
+#include "SyntheticMouse.h"
 #include "core/Coin3D.h"
 #include "core/GameVariable.h"
 #include "core/PlayerController.h"
@@ -150,18 +151,7 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
     void PushMouse(Uint32 type, Vector2 screen) {
-        SDL_Event e{};
-        e.type = type;
-        const glm::vec2 scale = glm::vec2(runner.window().size()) / glm::vec2(runner.viewport());
-        const glm::ivec2 w(glm::round(glm::vec2(screen.x, runner.viewport().y - screen.y) * scale));
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = w.x;
-            e.motion.y = w.y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = w.x;
-            e.button.y = w.y;
-        }
+        SDL_Event e = SyntheticMouse(runner, type, screen);
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
     int BrightPixels(const Rect& r) {
