@@ -27,15 +27,68 @@ public:
     engine::Ref<engine::Animator> _animator;
     bool dimainan = false;
     engine::Vector3 _posisiKembali{0, 0, 0};
+    // The need bubble: a world-space canvas drawn through the scene's camera, and its root object.
+    engine::Ref<engine::Canvas> canvasss;
+    engine::Ref<engine::GameObject> canvas;
 
     // Needs: the flags stations and staff wait on. Until needs are in, nothing sets them.
+    engine::Ref<engine::GameObject> indikatorTidur;
+    engine::Ref<engine::Image> imageDurasiTidur;
+    float waktuBangunin = 0;
+    float chanceTidur = 10;
+    float currentWaktuBangunin = 0;
     bool tidur = false;
-    bool rokok = false;
+
+    engine::Ref<engine::GameObject> indikatorKopi;
+    engine::Ref<engine::Image> imageDurasiPesanKopi;
+    float waktuNungguPesanan = 0;
+    float chancePesanKopi = 0;
+    float currentWaktuNungguPesanan = 0;
     bool pesanKopi = false;
+
+    engine::Ref<engine::GameObject> indikatorCola;
+    engine::Ref<engine::Image> imageDurasiPesanCola;
     bool pesanCola = false;
+
+    engine::Ref<engine::GameObject> indikatorMie;
+    engine::Ref<engine::Image> imageDurasiPesanMie;
+    float chancePesanMie = 0;
     bool pesanMie = false;
 
+    engine::Ref<engine::GameObject> indikatorRokok;
+    engine::Ref<engine::Image> imageDurasiRokok;
+    float waktuBanguninRokok = 0;
+    float chanceRokok = 10;
+    engine::Ref<engine::GameObject> headPos;
+    engine::Prefab templatePartikelRokok;
+    float currentWaktuBanguninRokok = 0;
+    bool rokok = false;
+
+    float chanceKeToilet = 0;
+    int chanceKeKasur = 0;
+    int chanceKeMesinCapit = 0;
+
+    std::string karyawanKopiId;
+    std::string karyawanSecurityId;
+    engine::Ref<engine::GameObject> partikelRokok;
+
+    engine::Ref<AudioManager> audioManager;
+    engine::Ref<GameVariable> gameVariable;
+    engine::Ref<IdCreator> idCreator;
+    engine::Ref<ManagerKaryawanSecurity> managerKaryawanSecurity;
+    engine::Ref<ChangeCamera> changeCamera;
+    engine::Ref<ManagerKaryawanKopi> managerKaryawanKopi;
+    engine::Ref<CoinSpawner> coinSpawner;
+    engine::Ref<LevelSistem> levelSistem;
+
+    // -1: nothing written yet, so the first frame always writes.
     float lastSpeed = -1;
+
+    NpcPelanggan();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
 
     // Movement and poses.
     void Kekasir(engine::Transform& transform1, engine::Vector3 posKembali);
@@ -55,4 +108,11 @@ public:
     void IsRokok();
     void IsPesanKopi();
     void IsPesanMie();
+
+private:
+    void SpawnCoin();
+    void SetDestination(const engine::Vector3& target);
+    void SetStopped(bool stopped);
+    void SetSpeed(float value);
+    void SetDuduk(bool value);
 };
