@@ -28,6 +28,17 @@ constexpr Color kWallColor{0.93f, 0.91f, 0.86f};
 // The south wall stands between the camera and the café, so it is drawn see-through.
 constexpr Color kFrontWallColor{0.93f, 0.91f, 0.86f, 0.3f};
 
+// The entrance: an opening in the south wall where the rolling gate hangs, and outside it a
+// strip of street where customers arrive and leave.
+constexpr float kEntranceX = -8.0f;
+constexpr float kEntranceWidth = 4.0f;
+constexpr Vector2 kStreetMin{-12.0f, -14.0f}; // x, z
+constexpr Vector2 kStreetMax{-4.0f, -10.0f};
+constexpr Look kStreetLook{Shape::Box, {8.0f, 0.1f, 4.0f}, {0.55f, 0.56f, 0.6f}};
+constexpr float kStreetWallHeight = 1.0f;
+// Walking agents keep this far from walls and furniture.
+constexpr float kNavAgentRadius = 0.3f;
+
 // The camera follows the player from behind and above, looking along +z, so a push up on the
 // joystick walks up the screen.
 constexpr float kCameraDistance = 15.0f;

@@ -238,7 +238,7 @@ TEST_F(Zones, CompletingGrantsExperiencePopsTheBuildInAndRaisesItsEvents) {
     EXPECT_EQ(r().scene().Find("Partikel(Clone)")->transform().position(), desk.transform().position());
     r().Run(1.1f);
     EXPECT_EQ(desk.transform().localScale(), Vector3(2, 1, 1));
-    EXPECT_TRUE(lowered->activeSelf()) << "only a restart hides it";
+    EXPECT_FALSE(lowered->activeSelf()) << "what the zone replaces goes at the purchase too";
     // Standing on in the bought zone changes nothing.
     r().Run(2.0f);
     EXPECT_FLOAT_EQ(wallet->coin, 150.0f);
