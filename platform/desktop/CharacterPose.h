@@ -1,9 +1,11 @@
 #pragma once
-// How a figure stands this frame, from its animator (see Visual for the rules), and where each of
-// its parts goes in the object's space.
+// How a figure stands this frame, from its pose rule and animator (see Visual and PoseRule), and
+// where each of its parts goes in the object's space.
 #include "platform/render/Visual.h"
 
 #include <glm/glm.hpp>
+
+#include <array>
 
 namespace engine {
 
@@ -11,10 +13,14 @@ class Animator;
 
 class CharacterPose {
 public:
-    enum class Kind : std::uint8_t { Standing, Walking, Seated, Lying };
+    using Kind = FigurePose;
 
-    // Standing when there is no animator (unless the visual lies).
+    // The visual's own state: its rule read on its object.
+    static CharacterPose Of(const Visual& visual);
+    // The visual's rule read with this animator (and the agent of the visual's object).
     static CharacterPose Of(const Visual& visual, const Animator* animator);
+    // A given state; the animator's playback time drives the walk and the run (none: mid-stride).
+    static CharacterPose Of(const Visual& visual, FigureState state, const Animator* animator);
 
     Kind kind() const { return kind_; }
     bool carrying() const { return carrying_; }
@@ -33,7 +39,10 @@ private:
     float legSwing_ = 0;
     float armSwing_ = 0;
     float legAngle_ = 0; // seated: thighs forward
-    glm::mat4 body_{1};  // the whole figure: bob, seat, lying down
+    float armAngle_ = 0; // both arms, before the swing: carrying, seated, arms up
+    glm::mat4 body_{1};  // the whole figure: bob, seat, lean, lying down
+    // Where each limb turns, by role (shoulder, hip), in the object's rest space.
+    std::array<glm::vec3, 7> joints_{};
 };
 
 } // namespace engine

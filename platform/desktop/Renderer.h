@@ -30,6 +30,10 @@ public:
         scene_.add(mesh, model, color);
     }
     void draw(const DrawItem& item) { scene_.add(item.mesh, item.model, item.color); }
+    // An unlit rim around an item: model is the item's, grown (see SceneRenderer::addOutline).
+    void drawOutline(MeshKind mesh, const glm::mat4& model, const glm::vec4& color) {
+        scene_.addOutline(mesh, model, color);
+    }
     void drawImage(const UiImage& image) { ui_.add(image); }
     void drawText(const UiText& text) { ui_.add(text); }
     // Clears, draws the meshes, then the UI. The frame stays in the back buffer for present or

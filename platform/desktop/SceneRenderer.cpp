@@ -38,10 +38,12 @@ in vec4 vColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform float uUnlit;
 out vec4 fragColor;
 void main() {
     float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    fragColor = vec4(vColor.rgb * (uAmbient + uLightColor * diffuse), vColor.a);
+    vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
+    fragColor = vec4(mix(lit, vColor.rgb, uUnlit), vColor.a);
 }
 )";
 
@@ -64,6 +66,7 @@ bool SceneRenderer::init(std::string& error) {
     lightDirectionAt_ = program_.uniform("uLightDirection");
     lightColorAt_ = program_.uniform("uLightColor");
     ambientAt_ = program_.uniform("uAmbient");
+    unlitAt_ = program_.uniform("uUnlit");
 
     std::vector<MeshVertex> vertices, meshVertices;
     std::vector<std::uint16_t> indices, meshIndices;
@@ -102,6 +105,7 @@ bool SceneRenderer::init(std::string& error) {
     for (int k = 0; k < kMeshKindCount; ++k) {
         opaque_[k].reserve(256);
         translucent_[k].reserve(16);
+        outline_[k].reserve(16);
     }
     GLenum glError = glGetError();
     if (glError != GL_NO_ERROR) {
@@ -114,7 +118,16 @@ bool SceneRenderer::init(std::string& error) {
 void SceneRenderer::add(MeshKind mesh, const glm::mat4& model, const glm::vec4& color) {
     auto kind = static_cast<std::size_t>(mesh);
     if (kind >= static_cast<std::size_t>(kMeshKindCount)) return;
-    Bucket& bucket = color.a < 1.0f ? translucent_[kind] : opaque_[kind];
+    fill(color.a < 1.0f ? translucent_[kind] : opaque_[kind], model, color);
+}
+
+void SceneRenderer::addOutline(MeshKind mesh, const glm::mat4& model, const glm::vec4& color) {
+    auto kind = static_cast<std::size_t>(mesh);
+    if (kind >= static_cast<std::size_t>(kMeshKindCount)) return;
+    fill(outline_[kind], model, glm::vec4(glm::vec3(color), 1.0f));
+}
+
+void SceneRenderer::fill(Bucket& bucket, const glm::mat4& model, const glm::vec4& color) {
     Instance& inst = bucket.emplace_back();
     std::memcpy(inst.model, glm::value_ptr(model), sizeof(inst.model));
     glm::mat3 m(model);
@@ -131,7 +144,7 @@ void SceneRenderer::add(MeshKind mesh, const glm::mat4& model, const glm::vec4& 
 int SceneRenderer::itemCount() const {
     std::size_t n = 0;
     for (int k = 0; k < kMeshKindCount; ++k)
-        n += opaque_[k].size() + translucent_[k].size();
+        n += opaque_[k].size() + translucent_[k].size() + outline_[k].size();
     return static_cast<int>(n);
 }
 
@@ -153,6 +166,7 @@ int SceneRenderer::flush(const glm::mat4& viewProjection, const SceneLighting& l
     glUniform3fv(lightDirectionAt_, 1, glm::value_ptr(dir));
     glUniform3fv(lightColorAt_, 1, glm::value_ptr(lighting.color));
     glUniform3fv(ambientAt_, 1, glm::value_ptr(lighting.ambient));
+    glUniform1f(unlitAt_, 0.0f);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -165,6 +179,12 @@ int SceneRenderer::flush(const glm::mat4& viewProjection, const SceneLighting& l
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     int calls = drawBuckets(opaque_, offset);
+    // Only the inside of a shell shows: behind the item it rims, so just its rim is seen.
+    glCullFace(GL_FRONT);
+    glUniform1f(unlitAt_, 1.0f);
+    calls += drawBuckets(outline_, offset);
+    glUniform1f(unlitAt_, 0.0f);
+    glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -1,6 +1,6 @@
 #pragma once
 // Lit, depth-tested primitive meshes, one instanced draw call per mesh kind (and per pass:
-// see-through items go after the opaque ones).
+// outline shells after the opaque items, see-through items last).
 #include "platform/desktop/Camera.h"
 #include "platform/desktop/PrimitiveMesh.h"
 #include "platform/desktop/ShaderProgram.h"
@@ -39,8 +39,13 @@ public:
             b.clear();
         for (auto& b : translucent_)
             b.clear();
+        for (auto& b : outline_)
+            b.clear();
     }
     void add(MeshKind mesh, const glm::mat4& model, const glm::vec4& color);
+    // A shell drawn inside out and unlit: model a little larger than the item it rims, so only
+    // the rim around that item shows.
+    void addOutline(MeshKind mesh, const glm::mat4& model, const glm::vec4& color);
     // Issues the frame's draws; returns how many draw calls were made.
     int flush(const glm::mat4& viewProjection, const SceneLighting& lighting);
     int itemCount() const;
@@ -55,9 +60,10 @@ private:
     using Bucket = std::vector<Instance>;
 
     int drawBuckets(const std::array<Bucket, kMeshKindCount>& buckets, std::size_t& offset);
+    static void fill(Bucket& bucket, const glm::mat4& model, const glm::vec4& color);
 
     ShaderProgram program_;
-    GLint viewProjectionAt_ = -1, lightDirectionAt_ = -1, lightColorAt_ = -1, ambientAt_ = -1;
+    GLint viewProjectionAt_ = -1, lightDirectionAt_ = -1, lightColorAt_ = -1, ambientAt_ = -1, unlitAt_ = -1;
     GLuint vao_ = 0, meshVbo_ = 0, meshIbo_ = 0, instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
     struct Range {
@@ -68,6 +74,7 @@ private:
     std::array<Range, kMeshKindCount> ranges_{};
     std::array<Bucket, kMeshKindCount> opaque_;
     std::array<Bucket, kMeshKindCount> translucent_;
+    std::array<Bucket, kMeshKindCount> outline_;
 };
 
 } // namespace engine

@@ -91,25 +91,41 @@ void SceneView::Submit(Scene& scene, Renderer& renderer, const Camera& camera, g
     }
 
     for (const Visual* v : system->visuals()) {
-        if (!v->alive() || v->parts.empty()) continue;
-        ++stats_.visuals;
-        const glm::mat4 world = WorldMatrix(v->transform());
+        if (!v->alive()) continue;
         const bool figure = v->isFigure();
-        const CharacterPose pose =
-            figure ? CharacterPose::Of(*v, v->gameObject().GetComponent<Animator>()) : CharacterPose();
-        for (const VisualPart& part : v->parts) {
-            if (part.color.a <= 0) continue;
+        const CharacterPose pose = figure ? CharacterPose::Of(*v) : CharacterPose();
+        const glm::mat4 world = WorldMatrix(v->transform());
+        bool any = false;
+        v->ForEachPart([&](const VisualPart& part) {
+            any = true;
+            if (part.color.a <= 0) return;
             const glm::mat4 model =
                 world * (figure ? pose.PartMatrix(part) : CharacterPose::RestMatrix(part));
             const glm::vec3 half = HalfExtent(part.kind);
             if (!visible(model, half.x, half.y, half.z)) {
                 ++stats_.culled;
-                continue;
+                return;
             }
-            renderer.draw(static_cast<MeshKind>(part.kind), model, toVec4(part.color));
+            const auto mesh = static_cast<MeshKind>(part.kind);
+            renderer.draw(mesh, model, toVec4(part.color));
             ++stats_.parts;
-        }
+            if (v->outline) {
+                renderer.drawOutline(mesh, OutlineMatrix(model, half), toVec4(v->outlineColor));
+                ++stats_.outlines;
+            }
+        });
+        if (any) ++stats_.visuals;
     }
+}
+
+glm::mat4 SceneView::OutlineMatrix(const glm::mat4& model, glm::vec3 half) {
+    // Grown by the same width on every side, whatever the part's own scale.
+    glm::vec3 grow(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        const float extent = glm::length(glm::vec3(model[axis])) * half[axis];
+        if (extent > 1e-6f) grow[axis] = 1.0f + kOutlineWidth / extent;
+    }
+    return glm::scale(model, grow);
 }
 
 glm::vec3 SceneView::HalfExtent(PrimitiveKind k) {

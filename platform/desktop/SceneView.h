@@ -20,7 +20,10 @@ public:
         int visuals = 0;
         int parts = 0;  // submitted
         int culled = 0; // outside the view
+        int outlines = 0;
     };
+    // How far an outline reaches past its part, in world units.
+    static constexpr float kOutlineWidth = 0.04f;
 
     // The pose and lens the camera brain shows; a scene with no camera at all gets DefaultCamera().
     static Camera CameraOf(Scene& scene);
@@ -37,6 +40,8 @@ public:
     static glm::mat4 WorldMatrix(const Transform& t);
     // Half extents of a primitive's unit mesh, in mesh units (what a part's size scales).
     static glm::vec3 HalfExtent(PrimitiveKind kind);
+    // A part's model grown by kOutlineWidth past each face; half: its mesh's half extents.
+    static glm::mat4 OutlineMatrix(const glm::mat4& model, glm::vec3 half);
 
 private:
     // Planes of the view volume, inside where dot(xyz, p) + w >= 0.

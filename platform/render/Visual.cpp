@@ -1,7 +1,11 @@
 #include "platform/render/Visual.h"
 
+#include "platform/animator/Animator.h"
 #include "platform/engine/Scene.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/VisualSystem.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -15,10 +19,32 @@ VisualPart& Visual::AddPart(PrimitiveKind kind, Vector3 size, Color color, Vecto
     return p;
 }
 
+BodySlot& Visual::AddSlot(std::string name) {
+    BodySlot& s = slots.emplace_back();
+    s.name = std::move(name);
+    return s;
+}
+
+BodySlot* Visual::FindSlot(std::string_view name) {
+    for (BodySlot& s : slots)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
 bool Visual::isFigure() const {
-    for (const VisualPart& p : parts)
-        if (p.role != PartRole::None) return true;
-    return false;
+    bool figure = false;
+    ForEachPart([&figure](const VisualPart& p) { figure = figure || p.role != PartRole::None; });
+    return figure;
+}
+
+FigureState Visual::figureState() const {
+    return figureState(gameObject().GetComponent<Animator>());
+}
+
+FigureState Visual::figureState(const Animator* animator) const {
+    if (lying) return {FigurePose::Lying, false};
+    const NavMeshAgent* agent = gameObject().GetComponent<NavMeshAgent>();
+    return (poseRule ? *poseRule : PoseRule::Default()).Evaluate(animator, agent && !agent->enabled());
 }
 
 void Visual::OnEnable() {

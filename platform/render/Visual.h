@@ -8,20 +8,36 @@
 // plane, which faces +y and has no thickness. offset is where the part's centre sits, rotation
 // turns the part about that centre.
 //
-// Figures: parts with a role are posed by the renderer from the object's Animator (see
-// CharacterLook for a ready figure). The object's origin is at the feet and the figure faces +z.
-//   "duduk" on and "Speed" 2.5 or more, or `lying` set: lying on its back, head to -z;
-//   "duduk" on otherwise: seated, hips lowered, legs forward;
-//   "Speed" above 0.1 or "move" on: walking, legs and arms swinging with the animator's playback time;
-//   "Carrying" on: both arms held forward (standing, walking or seated).
-// Arms and legs swing about the top centre of their part (shoulder, hip); every other part moves
+// Figures: parts with a role are posed by the renderer (see CharacterLook for a ready figure). The
+// object's origin is at the feet and the figure faces +z. The pose comes from the visual's
+// poseRule, or PoseRule::Default() without one (see PoseRule); `lying` lies it down whatever the
+// rule says. Arms and legs swing about their joint: the top centre of the longest part of that
+// role (shoulder, hip), so a shoe or a sleeve swings with its leg or arm. Every other part moves
 // with the body.
+//
+// Replaceable body parts: a slot shows one of its variants, or nothing when empty. The renderer
+// draws `parts` and then each slot's shown variant, posed alike.
+//
+//   Visual& v = *customer.AddComponent<Visual>();
+//   CharacterLook().AddCustomerTo(v);  // bare figure, slots "shirt" "hair" "trousers" "shoes" "hat"
+//   for (BodySlot& slot : v.slots)     // choose a look per slot
+//       slot.shown = Random::Range(0, static_cast<int>(slot.variants.size()));
+//   v.slots[1].shown = BodySlot::kEmpty;  // bald
+//
+// Outline: `outline` draws a bright rim of outlineColor around every part (a highlight the game
+// switches on and off).
 #include "platform/engine/Component.h"
+#include "platform/render/PoseRule.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+class Animator;
 
 enum class PrimitiveKind : std::uint8_t { Box, Cylinder, Sphere, Capsule, Plane, Cone };
 
@@ -36,16 +52,57 @@ struct VisualPart {
     PartRole role = PartRole::None;
 };
 
+// One shape a replaceable body part can take: its parts in the object's space, roles included.
+// A variant may hold no part at all (a "no hat" among the hats).
+using PartMesh = std::vector<VisualPart>;
+
+// A replaceable body part (hair, shirt, hat, ...): its variants and which one shows.
+struct BodySlot {
+    static constexpr int kEmpty = -1;
+    std::string name;
+    std::vector<PartMesh> variants;
+    // Index into variants; kEmpty, or any index outside them, draws nothing.
+    int shown = 0;
+
+    const PartMesh* shownMesh() const {
+        return shown >= 0 && shown < static_cast<int>(variants.size())
+                   ? &variants[static_cast<std::size_t>(shown)]
+                   : nullptr;
+    }
+};
+
 class Visual : public Component {
 public:
     std::vector<VisualPart> parts;
+    std::vector<BodySlot> slots;
     // Lies the figure down whatever its animator says (a bed, a fallen customer).
     bool lying = false;
+    // How the animator maps to poses; none: PoseRule::Default().
+    std::shared_ptr<const PoseRule> poseRule;
+    bool outline = false;
+    Color outlineColor{1.0f, 0.92f, 0.25f};
 
     VisualPart& AddPart(PrimitiveKind kind, Vector3 size, Color color, Vector3 offset = Vector3(0),
                         PartRole role = PartRole::None);
-    // Some part has a role, so the renderer poses it.
+    BodySlot& AddSlot(std::string name);
+    // Null when no slot has that name; valid until the next AddSlot.
+    BodySlot* FindSlot(std::string_view name);
+
+    // Every part drawn: `parts`, then each slot's shown variant.
+    template <class F> void ForEachPart(F&& f) const {
+        for (const VisualPart& p : parts)
+            f(p);
+        for (const BodySlot& s : slots)
+            if (const PartMesh* mesh = s.shownMesh())
+                for (const VisualPart& p : *mesh)
+                    f(p);
+    }
+    // Some drawn part has a role, so the renderer poses it.
     bool isFigure() const;
+    // The pose this frame, from the rule and the object's animator and agent.
+    FigureState figureState() const;
+    // The same read from a given animator (none: every parameter 0 / off).
+    FigureState figureState(const Animator* animator) const;
 
     void OnEnable() override;
     void OnDisable() override;

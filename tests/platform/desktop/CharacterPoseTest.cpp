@@ -2,6 +2,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Headless.h"
+#include "platform/Navigation.h"
 #include "platform/Render.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ protected:
             visual = o.AddComponent<Visual>();
             CharacterLook().AddTo(*visual);
             animator = o.AddComponent<Animator>();
+            agent = o.AddComponent<NavMeshAgent>();
         });
     }
     const VisualPart& part(PartRole role) const {
@@ -41,28 +43,32 @@ protected:
     HeadlessRunner runner;
     Visual* visual = nullptr;
     Animator* animator = nullptr;
+    NavMeshAgent* agent = nullptr;
 };
 
 TEST_F(CharacterPoseTest, AnimatorValuesPickThePose) {
     struct Case {
         const char* name;
         float speed;
-        bool duduk, carrying, move, lying;
+        bool duduk, carrying, move, lying, agentOff;
         CharacterPose::Kind kind;
         bool carries;
     };
     const Case cases[] = {
-        {"idle", 0, false, false, false, false, CharacterPose::Kind::Standing, false},
-        {"just under the walk threshold", 0.1f, false, false, false, false, CharacterPose::Kind::Standing,
+        {"idle", 0, false, false, false, false, false, CharacterPose::Kind::Standing, false},
+        {"just under the walk threshold", 0.1f, false, false, false, false, false,
+         CharacterPose::Kind::Standing, false},
+        {"walking player", 6, false, false, false, false, false, CharacterPose::Kind::Walking, false},
+        {"walking flag of the staff", 0, false, false, true, false, false, CharacterPose::Kind::Walking,
          false},
-        {"walking player", 6, false, false, false, false, CharacterPose::Kind::Walking, false},
-        {"walking flag of the staff", 0, false, false, true, false, CharacterPose::Kind::Walking, false},
-        {"carrying while standing", 0, false, true, false, false, CharacterPose::Kind::Standing, true},
-        {"carrying while walking", 6, false, true, false, false, CharacterPose::Kind::Walking, true},
-        {"seated at a PC", 0, true, false, false, false, CharacterPose::Kind::Seated, false},
-        {"seated at an arcade", 2, true, false, false, false, CharacterPose::Kind::Seated, false},
-        {"lying on a bed", 3, true, false, false, false, CharacterPose::Kind::Lying, false},
-        {"laid down by its visual", 0, false, true, false, true, CharacterPose::Kind::Lying, false},
+        {"carrying while standing", 0, false, true, false, false, false, CharacterPose::Kind::Standing, true},
+        {"carrying while walking", 6, false, true, false, false, false, CharacterPose::Kind::Walking, true},
+        {"seated at a PC", 0, true, false, false, false, false, CharacterPose::Kind::Seated, false},
+        {"seated at an arcade", 2, true, false, false, false, false, CharacterPose::Kind::Seated, false},
+        {"lying on a bed", 3, true, false, false, false, true, CharacterPose::Kind::Lying, false},
+        {"seated at a console of level 3", 3, true, false, false, false, false, CharacterPose::Kind::Seated,
+         false},
+        {"laid down by its visual", 0, false, true, false, true, false, CharacterPose::Kind::Lying, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +77,7 @@ TEST_F(CharacterPoseTest, AnimatorValuesPickThePose) {
         animator->SetBool("Carrying", c.carrying);
         animator->SetBool("move", c.move);
         visual->lying = c.lying;
+        agent->setEnabled(!c.agentOff);
         const CharacterPose pose = CharacterPose::Of(*visual, animator);
         EXPECT_EQ(pose.kind(), c.kind);
         EXPECT_EQ(pose.carrying(), c.carries);
@@ -143,6 +150,7 @@ TEST_F(CharacterPoseTest, SeatedFigureSinksWithThighsForward) {
 TEST_F(CharacterPoseTest, LyingFigureRestsOnItsBackHeadFirstToTheRear) {
     animator->SetBool("duduk", true);
     animator->SetFloat("Speed", 3);
+    agent->setEnabled(false);
     const CharacterPose pose = CharacterPose::Of(*visual, animator);
     const glm::vec3 head = centre(pose, PartRole::Head), foot = limbEnd(pose, PartRole::LegLeft);
     EXPECT_LT(head.z, -1.3f);
@@ -155,6 +163,82 @@ TEST_F(CharacterPoseTest, LyingFigureRestsOnItsBackHeadFirstToTheRear) {
     for (const VisualPart& p : visual->parts)
         if (p.role == PartRole::Head && p.size.x < 0.1f) eyeY = glm::vec3(pose.PartMatrix(p)[3]).y;
     EXPECT_GT(eyeY, head.y + 0.1f);
+}
+
+TEST_F(CharacterPoseTest, CaughtFigureRunsOffWithBothHandsUp) {
+    animator->SetBool("ketahuan", true);
+    animator->SetBool("Carrying", true);
+    animator->playbackTime = 0.25 / 2.5; // widest stride
+    const CharacterPose pose = CharacterPose::Of(*visual, animator);
+    ASSERT_EQ(pose.kind(), CharacterPose::Kind::Caught);
+    const float headTop = at(pose, PartRole::Head, {0, 0.5f, 0}).y;
+    for (PartRole arm : {PartRole::ArmLeft, PartRole::ArmRight}) {
+        SCOPED_TRACE(static_cast<int>(arm));
+        const glm::vec3 shoulder = at(pose, arm, {0, 1, 0}), hand = limbEnd(pose, arm);
+        EXPECT_GT(hand.y, headTop) << "above the head, not carrying";
+        EXPECT_GT(hand.y - shoulder.y, 0.5f);
+    }
+    // A running stride, wider than a walk's, and a lean forward.
+    const float stride = limbEnd(pose, PartRole::LegLeft).z - limbEnd(pose, PartRole::LegRight).z;
+    EXPECT_GT(stride, 0.9f);
+    EXPECT_GT(centre(pose, PartRole::Head).z, centre(CharacterPose(), PartRole::Head).z + 0.2f);
+    EXPECT_GE(std::min(limbEnd(pose, PartRole::LegLeft).y, limbEnd(pose, PartRole::LegRight).y), -0.01f)
+        << "feet stay above the floor";
+}
+
+// Shoes, sleeves and trousers are shorter than the limb they are worn on; they must turn about the
+// limb's joint, not their own top.
+TEST_F(CharacterPoseTest, WornPiecesTurnWithTheirLimb) {
+    Visual& customer = *runner.scene().CreateObject("Customer").AddComponent<Visual>();
+    CharacterLook().AddCustomerTo(customer);
+    customer.FindSlot("shirt")->shown = 0;    // short sleeves
+    customer.FindSlot("trousers")->shown = 5; // shorts
+    Animator& anim = *customer.gameObject().AddComponent<Animator>();
+    auto worn = [&customer](const char* slot, PartRole role) -> const VisualPart& {
+        for (const VisualPart& p : *customer.FindSlot(slot)->shownMesh())
+            if (p.role == role) return p;
+        return customer.parts.front();
+    };
+    auto bare = [&customer](PartRole role) -> const VisualPart& {
+        for (const VisualPart& p : customer.parts)
+            if (p.role == role) return p;
+        return customer.parts.front();
+    };
+    auto point = [](const CharacterPose& pose, const VisualPart& p, glm::vec3 local) {
+        return glm::vec3(pose.PartMatrix(p) * glm::vec4(local, 1));
+    };
+
+    anim.SetBool("duduk", true);
+    anim.SetBool("Carrying", true);
+    const CharacterPose pose = CharacterPose::Of(customer);
+    ASSERT_EQ(pose.kind(), CharacterPose::Kind::Seated);
+    struct Case {
+        const char* slot;
+        PartRole role;
+    };
+    const Case cases[] = {{"shoes", PartRole::LegLeft},
+                          {"shoes", PartRole::LegRight},
+                          {"trousers", PartRole::LegLeft},
+                          {"shirt", PartRole::ArmRight}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.slot) + " " + std::to_string(static_cast<int>(c.role)));
+        const VisualPart& piece = worn(c.slot, c.role);
+        const VisualPart& limb = bare(c.role);
+        // The piece's centre keeps its place along the limb: as far from the joint, in the same
+        // direction, as at rest.
+        const glm::vec3 joint = point(CharacterPose(), limb, {0, 1, 0});
+        const glm::vec3 posedJoint = point(pose, limb, {0, 1, 0});
+        const glm::vec3 rest = point(CharacterPose(), piece, {0, 0, 0}) - joint;
+        const glm::vec3 posed = point(pose, piece, {0, 0, 0}) - posedJoint;
+        const glm::vec3 limbRest = point(CharacterPose(), limb, {0, -1, 0}) - joint;
+        const glm::vec3 limbPosed = point(pose, limb, {0, -1, 0}) - posedJoint;
+        EXPECT_NEAR(glm::length(posed), glm::length(rest), 1e-4f);
+        // Along a hanging limb the piece lies below the joint; posed it follows the limb.
+        const float restAlong = glm::dot(rest, glm::normalize(limbRest));
+        EXPECT_NEAR(glm::dot(posed, glm::normalize(limbPosed)), restAlong, 0.02f);
+    }
+    // Seated with thighs forward: shoes go forward with the legs, not left under the hips.
+    EXPECT_GT(point(pose, worn("shoes", PartRole::LegLeft), {0, 0, 0}).z, 0.6f);
 }
 
 TEST(PartPlacement, SizeIsTheFullExtentOfEveryKind) {
