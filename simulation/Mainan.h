@@ -34,7 +34,7 @@ public:
     engine::Ref<engine::Image> valueProgressKotor;
     engine::Ref<engine::GameObject> progressBrantakan;
     engine::Ref<engine::Image> valueProgressBrantakan;
-    engine::Ref<engine::Transform> posisiDuduk;
+    engine::Ref<engine::GameObject> posisiDuduk;
     engine::Ref<engine::BoxCollider> boxCollider;
     float waktuPickupSampah = 0.5f;
     float currentWaktuPickupSampah = 0;
