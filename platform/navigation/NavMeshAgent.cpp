@@ -54,7 +54,19 @@ void NavMeshAgent::OnDisable() {
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
-    return id_ >= 0 && system_->world().setDestination(id_, target);
+    if (id_ >= 0) {
+        NavMeshWorld& world = system_->world();
+        world.setStopped(id_, isStopped);
+        if (world.setDestination(id_, target)) return true;
+    } else {
+        remaining_ = NavMeshWorld::kNoDistance;
+    }
+    const char* why = id_ < 0               ? "the agent is switched off"
+                      : !system_->hasMesh() ? "the scene has no navigation mesh"
+                                            : "no walkable point near it or the agent";
+    Debug::LogWarning("Navigation: {} cannot walk to ({:.2f}, {:.2f}, {:.2f}): {}", gameObject().name(),
+                      target.x, target.y, target.z, why);
+    return false;
 }
 
 Vector3 NavMeshAgent::destination() const {

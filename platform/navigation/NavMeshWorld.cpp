@@ -187,8 +187,11 @@ NavMeshWorld::~NavMeshWorld() = default;
 bool NavMeshWorld::bake(std::span<const NavBox> floors, std::span<const NavBox> obstacles,
                         const NavBakeSettings& settings) {
     // The old crowd goes with the old mesh; every agent re-enters below at its last position.
-    for (Agent& a : agents_)
+    for (Agent& a : agents_) {
         a.crowdIndex = -1;
+        a.brakingOn = 0;
+        a.velocity = glm::vec3(0.0f);
+    }
     crowd_ = nullptr;
     query_ = nullptr;
     mesh_.reset();
@@ -213,7 +216,7 @@ bool NavMeshWorld::bake(std::span<const NavBox> floors, std::span<const NavBox> 
 
     for (Agent& a : agents_) {
         if (!a.used || !a.enabled) continue;
-        enterCrowd(a);
+        place(a);
         if (!a.walking) continue;
         const bool hadPath = a.planned;
         if (requestWalk(a, a.target))
@@ -267,7 +270,7 @@ int NavMeshWorld::addAgent(const glm::vec3& position, const NavAgentParams& para
     a.position = position;
     a.target = position;
     a.yaw = yawDegrees;
-    if (crowd_) enterCrowd(a);
+    place(a);
     return static_cast<int>(it - agents_.begin());
 }
 
@@ -278,13 +281,16 @@ void NavMeshWorld::removeAgent(int id) {
     }
 }
 
+// Close to the end of its walk an agent keeps no neighbours, so nobody pushes it off the spot it walks to
+// (others still keep clear of it).
 void NavMeshWorld::fillCrowdParams(const Agent& a, dtCrowdAgentParams& p) const {
+    const bool nearEnd = a.toEnd <= std::max(a.params.stoppingDistance, 0.0f) + a.params.radius * 2.0f;
     p = dtCrowdAgentParams{};
     p.radius = a.params.radius;
     p.height = a.params.height;
     p.maxAcceleration = a.params.acceleration;
     p.maxSpeed = crowdMaxSpeed(a);
-    p.collisionQueryRange = a.params.radius * 4.0f;
+    p.collisionQueryRange = nearEnd ? 0.0f : a.params.radius * 4.0f;
     p.pathOptimizationRange = a.params.radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags =
@@ -293,76 +299,107 @@ void NavMeshWorld::fillCrowdParams(const Agent& a, dtCrowdAgentParams& p) const 
     p.queryFilterType = 0;
 }
 
-// The crowd slows an agent linearly over the last two radii of its walk, which crawls for seconds at low
-// speed. Its top speed is raised there so that the speed it ends up with brakes at `acceleration` instead.
+// Caps the top speed so that the agent brakes at `acceleration` to stand at its stopping distance. The
+// crowd also slows an agent linearly over the last two radii of its walk, which crawls for seconds at low
+// speed, so there the cap is raised to undo that.
 float NavMeshWorld::crowdMaxSpeed(const Agent& a) const {
-    if (a.stopped) return 0.0f;
     const float speed = std::max(a.params.speed, 0.0f);
-    if (!a.walking || !a.cornersFresh || a.crowdIndex < 0) return speed;
+    if (!a.cornersFresh) return speed;
     const dtCrowdAgent* ag = crowd_->getAgent(a.crowdIndex);
     if (ag->ncorners == 0 || !(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) return speed;
-    const float slowDownRadius = a.params.radius * 2.0f;
     const float toEnd = dtVdist2D(ag->npos, &ag->cornerVerts[(ag->ncorners - 1) * 3]);
-    if (toEnd >= slowDownRadius) return speed;
     if (toEnd < 1e-4f) return 0.0f;
-    const float brakeDistance = std::max(toEnd - a.params.stoppingDistance, 0.0f);
+    const float brakeDistance = std::max(toEnd - std::max(a.params.stoppingDistance, 0.0f), 0.0f);
     const float wanted =
         std::min(speed, std::sqrt(2.0f * std::max(a.params.acceleration, 0.0f) * brakeDistance));
-    return wanted * slowDownRadius / toEnd;
+    const float slowDownRadius = a.params.radius * 2.0f;
+    return toEnd < slowDownRadius ? wanted * slowDownRadius / toEnd : wanted;
 }
 
-void NavMeshWorld::enterCrowd(Agent& a) {
+void NavMeshWorld::place(Agent& a) {
     unsigned int ref = 0;
     glm::vec3 nearest;
-    if (!snap(a.position, kSnapDistance, ref, nearest)) return;
+    if (snap(a.position, kSnapDistance, ref, nearest)) a.position = nearest;
+}
+
+bool NavMeshWorld::enterCrowd(Agent& a) {
+    unsigned int ref = 0;
+    glm::vec3 nearest;
+    a.brakingOn = 0;
+    a.velocity = glm::vec3(0.0f);
+    if (!snap(a.position, kSnapDistance, ref, nearest)) return false;
     dtCrowdAgentParams p;
     a.cornersFresh = false;
     a.tailValid = false;
+    a.toEnd = kNoDistance;
     fillCrowdParams(a, p);
     a.crowdIndex = crowd_->addAgent(&nearest[0], &p);
-    if (a.crowdIndex >= 0) a.position = nearest;
-    a.velocity = glm::vec3(0.0f);
-}
-
-void NavMeshWorld::leaveCrowd(Agent& a) {
-    if (crowd_ && a.crowdIndex >= 0) crowd_->removeAgent(a.crowdIndex);
-    a.crowdIndex = -1;
-    a.velocity = glm::vec3(0.0f);
-}
-
-bool NavMeshWorld::requestWalk(Agent& a, const glm::vec3& target) {
-    unsigned int ref = 0;
-    glm::vec3 nearest;
-    if (a.crowdIndex < 0 || !snap(target, kSnapDistance, ref, nearest)) return false;
-    if (!crowd_->requestMoveTarget(a.crowdIndex, ref, &nearest[0])) return false;
-    // A walk already under way keeps its old path (hasPath) until the new one is planned.
-    if (!a.walking) a.planned = false;
-    a.walking = true;
-    a.cornersFresh = false;
-    a.tailValid = false;
-    a.target = nearest;
-    a.remaining = kNoDistance;
+    if (a.crowdIndex < 0) return false;
+    a.position = nearest;
     return true;
 }
 
-void NavMeshWorld::endWalk(Agent& a, float remaining) {
-    if (a.walking && crowd_ && a.crowdIndex >= 0) {
-        crowd_->resetMoveTarget(a.crowdIndex);
-        dtCrowdAgent* ag = crowd_->getEditableAgent(a.crowdIndex);
-        dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
-        dtVset(ag->dvel, 0.0f, 0.0f, 0.0f);
-        dtVset(ag->nvel, 0.0f, 0.0f, 0.0f);
-        a.velocity = glm::vec3(0.0f);
+// keepBraking: a stopped agent coasts to a stand on its own (see brake).
+void NavMeshWorld::leaveCrowd(Agent& a, bool keepBraking) {
+    a.brakingOn = 0;
+    if (crowd_ && a.crowdIndex >= 0) {
+        if (keepBraking) a.brakingOn = crowd_->getAgent(a.crowdIndex)->corridor.getFirstPoly();
+        crowd_->removeAgent(a.crowdIndex);
     }
+    a.crowdIndex = -1;
+    if (!a.brakingOn) a.velocity = glm::vec3(0.0f);
+}
+
+// Sets up a walk to the mesh point nearest target. A stopped agent stays out of the crowd: its walk is
+// handed to the crowd when it walks on. False when the target or the agent is off the mesh; the caller
+// then ends the walk.
+bool NavMeshWorld::requestWalk(Agent& a, const glm::vec3& target) {
+    unsigned int ref = 0;
+    glm::vec3 nearest, here;
+    if (!crowd_ || !snap(target, kSnapDistance, ref, nearest) || !snap(a.position, kSnapDistance, ref, here))
+        return false;
+    // A walk already under way keeps its old path (hasPath) until the new one is planned.
+    if (!a.walking) a.planned = false;
+    a.walking = true;
+    a.pending = true;
+    a.finishing = false;
+    a.target = nearest;
+    a.remaining = kNoDistance;
+    a.toEnd = kNoDistance;
+    return a.stopped || steer(a);
+}
+
+// Hands the walk's target to the crowd, entering it first if needed.
+bool NavMeshWorld::steer(Agent& a) {
+    unsigned int ref = 0;
+    glm::vec3 nearest;
+    if (!snap(a.target, kSnapDistance, ref, nearest)) return false;
+    if (a.crowdIndex < 0 && !enterCrowd(a)) return false;
+    a.pending = true;
+    a.finishing = false;
+    a.cornersFresh = false;
+    a.tailValid = false;
+    a.toEnd = kNoDistance;
+    return crowd_->requestMoveTarget(a.crowdIndex, ref, &nearest[0]);
+}
+
+void NavMeshWorld::endWalk(Agent& a, float remaining) {
+    leaveCrowd(a);
     a.walking = false;
+    a.pending = false;
     a.planned = false;
     a.stale = false;
+    a.finishing = false;
     a.remaining = remaining;
 }
 
 bool NavMeshWorld::setDestination(int id, const glm::vec3& target) {
     Agent* a = find(id);
-    if (!a || !a->enabled || !requestWalk(*a, target)) return false;
+    if (!a) return false;
+    if (!a->enabled || !requestWalk(*a, target)) {
+        endWalk(*a, kNoDistance);
+        return false;
+    }
     a->stale = false;
     return true;
 }
@@ -385,12 +422,10 @@ void NavMeshWorld::setEnabled(int id, bool enabled) {
     Agent* a = find(id);
     if (!a || a->enabled == enabled) return;
     a->enabled = enabled;
-    if (enabled) {
-        if (crowd_) enterCrowd(*a);
-    } else {
+    if (enabled)
+        place(*a);
+    else
         endWalk(*a, a->remaining);
-        leaveCrowd(*a);
-    }
 }
 
 bool NavMeshWorld::isEnabled(int id) const {
@@ -410,15 +445,12 @@ const NavAgentParams& NavMeshWorld::params(int id) const {
 
 bool NavMeshWorld::pathPending(int id) const {
     const Agent* a = find(id);
-    if (!a || !a->walking || a->crowdIndex < 0) return false;
-    const unsigned char state = crowd_->getAgent(a->crowdIndex)->targetState;
-    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    return a && a->walking && a->pending && crowd_ != nullptr;
 }
 
 bool NavMeshWorld::hasPath(int id) const {
     const Agent* a = find(id);
-    return a && a->walking && a->planned && a->crowdIndex >= 0;
+    return a && a->walking && a->planned && crowd_ != nullptr;
 }
 
 bool NavMeshWorld::isPathStale(int id) const {
@@ -461,9 +493,7 @@ bool NavMeshWorld::warp(int id, const glm::vec3& position) {
     glm::vec3 nearest;
     if (!snap(position, kSnapDistance, ref, nearest)) return false;
     endWalk(*a, 0.0f);
-    leaveCrowd(*a);
     a->position = nearest;
-    enterCrowd(*a);
     return true;
 }
 
@@ -476,10 +506,10 @@ void NavMeshWorld::moveTo(int id, const glm::vec3& position) {
         a->position = position;
         return;
     }
+    const bool inCrowd = a->crowdIndex >= 0;
     leaveCrowd(*a);
     a->position = nearest;
-    enterCrowd(*a);
-    if (a->walking && !requestWalk(*a, a->target)) endWalk(*a, kNoDistance);
+    if (inCrowd && !steer(*a)) endWalk(*a, kNoDistance);
 }
 
 // The crowd already knows the next few corners. The rest of the way only changes when the last of them is
@@ -531,43 +561,90 @@ void NavMeshWorld::readBack(Agent& a, float dt) {
     const dtCrowdAgent* ag = crowd_->getAgent(a.crowdIndex);
     a.position = toVec(ag->npos);
     a.velocity = toVec(ag->vel);
-    if (a.walking) {
-        const unsigned char state = ag->targetState;
-        if (state == DT_CROWDAGENT_TARGET_FAILED || state == DT_CROWDAGENT_TARGET_NONE) {
-            endWalk(a, kNoDistance);
-        } else if (state != DT_CROWDAGENT_TARGET_REQUESTING) {
-            a.planned = true;
-            a.cornersFresh = true;
-            const float alongCorridor = corridorLength(a);
-            const bool partial = ag->corridor.getLastPoly() != ag->targetRef;
-            a.remaining = alongCorridor + (partial ? dtVdist(ag->corridor.getTarget(), ag->targetPos) : 0.0f);
-            if (state == DT_CROWDAGENT_TARGET_VALID) {
-                a.stale = false;
-                if (alongCorridor <= a.params.stoppingDistance + kFinishDistance) endWalk(a, a.remaining);
-            }
+    const unsigned char state = ag->targetState;
+    if (state == DT_CROWDAGENT_TARGET_FAILED || state == DT_CROWDAGENT_TARGET_NONE) {
+        endWalk(a, kNoDistance);
+        return;
+    }
+    a.pending = state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    if (state != DT_CROWDAGENT_TARGET_REQUESTING) {
+        a.planned = true;
+        a.cornersFresh = true;
+        const float stop = std::max(a.params.stoppingDistance, 0.0f);
+        a.toEnd = corridorLength(a);
+        const bool partial = ag->corridor.getLastPoly() != ag->targetRef;
+        const float gap = partial ? dtVdist(ag->corridor.getTarget(), ag->targetPos) : 0.0f;
+        // Counted to where the agent stops, so that any stopping distance passes the arrival test.
+        a.remaining = std::max(a.toEnd + gap - stop, 0.0f);
+        if (state == DT_CROWDAGENT_TARGET_VALID) {
+            a.stale = false;
+            if (a.toEnd <= stop + kFinishDistance) a.finishing = true;
         }
     }
-    const float speed2D = std::hypot(a.velocity.x, a.velocity.z);
-    if (speed2D > kFacingMinSpeed) {
-        const float heading = glm::degrees(std::atan2(a.velocity.x, a.velocity.z));
-        const float d = Mathf::DeltaAngle(a.yaw, heading);
-        const float step = std::max(a.params.angularSpeed, 0.0f) * dt;
-        a.yaw = std::abs(d) <= step ? heading : a.yaw + std::copysign(step, d);
-        a.yaw = Mathf::DeltaAngle(0.0f, a.yaw);
+    turn(a, dt);
+}
+
+// A stopped agent is out of the crowd; it slows at `acceleration` along the mesh until it stands.
+void NavMeshWorld::brake(Agent& a, float dt) {
+    constexpr int kMaxVisited = 16;
+    const float speed = std::hypot(a.velocity.x, a.velocity.z);
+    const float slower = speed - std::max(a.params.acceleration, 0.0f) * dt;
+    if (slower <= 1e-3f || a.params.acceleration <= 0.0f) {
+        leaveCrowd(a);
+        return;
     }
+    a.velocity = glm::vec3(a.velocity.x, 0.0f, a.velocity.z) * (slower / speed);
+    const glm::vec3 to = a.position + a.velocity * dt;
+    float moved[3];
+    dtPolyRef visited[kMaxVisited];
+    int nvisited = 0;
+    if (dtStatusFailed(query_->moveAlongSurface(a.brakingOn, &a.position[0], &to[0], &mesh_->filter, moved,
+                                                visited, &nvisited, kMaxVisited)) ||
+        nvisited == 0) {
+        leaveCrowd(a);
+        return;
+    }
+    a.brakingOn = visited[nvisited - 1];
+    query_->getPolyHeight(a.brakingOn, moved, &moved[1]);
+    a.position = toVec(moved);
+    turn(a, dt);
+}
+
+void NavMeshWorld::turn(Agent& a, float dt) {
+    const float speed2D = std::hypot(a.velocity.x, a.velocity.z);
+    if (speed2D <= kFacingMinSpeed) return;
+    const float heading = glm::degrees(std::atan2(a.velocity.x, a.velocity.z));
+    const float d = Mathf::DeltaAngle(a.yaw, heading);
+    const float step = std::max(a.params.angularSpeed, 0.0f) * dt;
+    a.yaw = std::abs(d) <= step ? heading : a.yaw + std::copysign(step, d);
+    a.yaw = Mathf::DeltaAngle(0.0f, a.yaw);
 }
 
 void NavMeshWorld::update(float dt) {
     if (!crowd_) return;
     dtCrowdAgentParams p;
-    for (const Agent& a : agents_) {
-        if (!a.used || a.crowdIndex < 0) continue;
+    for (Agent& a : agents_) {
+        if (!a.used) continue;
+        // Ended only now, so that in the frame between it read as arrived while still on its path.
+        if (a.finishing) endWalk(a, a.remaining);
+        const bool walks = a.enabled && a.walking && !a.stopped;
+        if (!walks && a.crowdIndex >= 0)
+            leaveCrowd(a, true);
+        else if (walks && a.crowdIndex < 0 && !steer(a))
+            endWalk(a, kNoDistance);
+        if (a.crowdIndex < 0) continue;
         fillCrowdParams(a, p);
         crowd_->updateAgentParameters(a.crowdIndex, &p);
     }
     crowd_->update(dt, nullptr);
-    for (Agent& a : agents_)
-        if (a.used && a.crowdIndex >= 0) readBack(a, dt);
+    for (Agent& a : agents_) {
+        if (!a.used) continue;
+        if (a.crowdIndex >= 0)
+            readBack(a, dt);
+        else if (a.brakingOn)
+            brake(a, dt);
+    }
 }
 
 } // namespace engine

@@ -69,13 +69,19 @@ public:
     int addAgent(const glm::vec3& position, const NavAgentParams& params = {}, float yawDegrees = 0.0f);
     void removeAgent(int id);
 
-    // Starts a walk to the walkable point nearest target. False (nothing changes) when the agent is
-    // switched off or no mesh is within kSnapDistance. The stop flag is left as it is.
+    // Starts a walk to the walkable point nearest target. False when the agent is switched off or no mesh
+    // is within kSnapDistance of the target or the agent: any walk is then dropped (no path) and the
+    // remaining distance is kNoDistance. The stop flag is left as it is; a stopped agent's path is
+    // planned (pathPending until then) once it walks on.
     bool setDestination(int id, const glm::vec3& target);
     // Where the last walk leads (on the mesh); the agent's position before any walk.
     glm::vec3 destination(int id) const;
 
-    // A stopped agent brakes and stands but keeps its walk; un-stopping carries on with it.
+    // A stopped agent brakes and stands but keeps its walk; un-stopping plans the way on from where it
+    // stands. Only agents on a walk and not stopped take part in the crowd: standing, stopped and
+    // switched-off agents neither push nor block anybody and are never pushed, so agents can be sent onto
+    // or right beside them. Walking agents keep clear of each other, except close to the end of their
+    // walk, where nobody pushes them off the spot they were sent to.
     void setStopped(int id, bool stopped);
     bool isStopped(int id) const;
 
@@ -91,13 +97,16 @@ public:
     // The walk's path is still being planned (true from setDestination until the crowd has planned it).
     bool pathPending(int id) const;
     // The agent is on a walk with a planned path; false once the walk ended (arrived, or stopped
-    // at the end of a partial path), and while switched off.
+    // at the end of a partial path), and while switched off. A walk ends in the update after the one that
+    // brought it to its end, so there is always a frame that reads as arrived with the path still there.
     bool hasPath(int id) const;
     // The walk's path was planned on a mesh since re-baked and is being planned again.
     bool isPathStale(int id) const;
-    // Along the path to the destination (a partial path adds the straight gap from its end to the
-    // destination, so an unreachable destination never comes within 0.1). kNoDistance until the walk
-    // is planned; 0 before any walk. Kept as it was when the walk ended or the agent was switched off.
+    // Along the path to where the walk ends: the destination less the stopping distance, never below 0 (a
+    // partial path adds the straight gap from its end to the destination, so an unreachable destination
+    // never comes within 0.1). A walk ends within 0.01 of that, so every stopping distance passes the
+    // arrival test. kNoDistance until the walk is planned and after a failed destination; 0 before any
+    // walk. Kept as it was when the walk ended or the agent was stopped or switched off.
     float remainingDistance(int id) const;
 
     glm::vec3 position(int id) const;
@@ -118,19 +127,25 @@ public:
 private:
     struct Agent {
         bool used = false;
-        int crowdIndex = -1; // -1 while switched off or with no mesh
+        // In the crowd only while on a walk and not stopped, so that standing, stopped and switched-off
+        // agents neither push nor block anybody, and are not pushed themselves.
+        int crowdIndex = -1;
         NavAgentParams params;
         glm::vec3 position{0.0f};
         glm::vec3 velocity{0.0f};
         float yaw = 0.0f;
         glm::vec3 target{0.0f};
+        unsigned int brakingOn = 0; // the polygon under a stopped agent that is still braking
         bool enabled = true;
         bool stopped = false;
         bool walking = false; // a walk is under way (target set, not ended)
+        bool pending = false; // the walk's path is being planned
         bool planned = false; // the walk's path has been planned at least once
         bool stale = false;
+        bool finishing = false;    // reached its end in the last step; the walk ends in the next
         bool cornersFresh = false; // the crowd's corners belong to the current walk
         float remaining = 0.0f;
+        float toEnd = kNoDistance; // along the path to its end, as of the last step
         // The straight path's length from tailCorner to its end, for a corridor ending at tailTarget
         // whose last tailPolys polygons hash to tailHash.
         bool tailValid = false;
@@ -146,13 +161,17 @@ private:
     Agent* find(int id);
     const Agent* find(int id) const;
     bool snap(const glm::vec3& p, float halfExtent, unsigned int& ref, glm::vec3& nearest) const;
-    void enterCrowd(Agent& a);
-    void leaveCrowd(Agent& a);
+    void place(Agent& a);
+    bool enterCrowd(Agent& a);
+    void leaveCrowd(Agent& a, bool keepBraking = false);
     bool requestWalk(Agent& a, const glm::vec3& target);
+    bool steer(Agent& a);
     void endWalk(Agent& a, float remaining);
     void fillCrowdParams(const Agent& a, dtCrowdAgentParams& p) const;
     float crowdMaxSpeed(const Agent& a) const;
     void readBack(Agent& a, float dt);
+    void brake(Agent& a, float dt);
+    void turn(Agent& a, float dt);
     float corridorLength(Agent& a);
 
     std::unique_ptr<Mesh> mesh_;

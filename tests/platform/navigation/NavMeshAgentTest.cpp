@@ -42,6 +42,10 @@ struct Walker : Component {
     int frames = 0;
     int pendingFrames = 0;
     int arrivedOnFrame = -1;
+    // Staff check the path before arrival from the frame after the destination was set, and take a walk
+    // with no path as failed.
+    bool lostPath = false;
+    bool pathOnArrival = false;
     std::vector<Vector3> seen; // transform position at each Update
     void Awake() override { agent = GetComponent<NavMeshAgent>(); }
     void Update() override {
@@ -51,7 +55,11 @@ struct Walker : Component {
         }
         if (goOnFrame >= 0 && frames >= goOnFrame && arrivedOnFrame < 0) {
             if (agent->pathPending()) ++pendingFrames;
-            if (arrived(*agent)) arrivedOnFrame = frames;
+            if (frames > goOnFrame && !agent->hasPath()) lostPath = true;
+            if (arrived(*agent)) {
+                arrivedOnFrame = frames;
+                pathOnArrival = agent->hasPath();
+            }
         }
         ++frames;
     }
@@ -276,6 +284,68 @@ TEST_F(NavMeshAgentTest, DestroyedWalkerLeavesTheOthersWalking) {
     runner.Run(0.3f);
     Destroy(gone);
     EXPECT_TRUE(runner.RunUntil([&] { return arrived(*stays); }, 5));
+}
+
+// However short the walk and whatever the stopping distance, the walk reads as arrived while it still has
+// its path, then ends standing its stopping distance short of the destination, and stays arrived.
+TEST_F(NavMeshAgentTest, EveryWalkArrivesWithItsPathAndStaysArrived) {
+    struct Case {
+        float distance;
+        float stoppingDistance;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f}, {0.005f, 0.0f}, {0.05f, 0.0f}, {0.3f, 0.0f}, {3.0f, 0.0f},
+        {3.0f, 0.5f}, {0.3f, 0.5f},   {3.0f, 1.5f},  {1.2f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "distance " << c.distance << ", stopping distance " << c.stoppingDistance);
+        Walker* w = nullptr;
+        const Vector3 start{-5, 0, -3};
+        const Vector3 target = start + Vector3(c.distance, 0, 0);
+        load([&](Scene& s) {
+            GameObject& o = makeWalker(s, start);
+            o.GetComponent<NavMeshAgent>()->stoppingDistance = c.stoppingDistance;
+            w = o.GetComponent<Walker>();
+            w->target = target;
+            w->goOnFrame = 2;
+        });
+        EXPECT_TRUE(runner.RunUntil([&] { return w->arrivedOnFrame >= 0; }, 5));
+        EXPECT_FALSE(w->lostPath);
+        EXPECT_TRUE(w->pathOnArrival);
+
+        EXPECT_TRUE(runner.RunUntil([&] { return !w->agent->hasPath(); }, 1));
+        const Vector3 end = w->transform().position();
+        runner.Run(1.0f);
+        EXPECT_TRUE(arrived(*w->agent));
+        EXPECT_EQ(w->transform().position(), end);
+        EXPECT_NEAR(flatDistance(end, target), std::min(c.distance, c.stoppingDistance), 0.05f);
+    }
+}
+
+TEST_F(NavMeshAgentTest, FailedDestinationWarnsAndNeverReadsAsArrived) {
+    NavMeshAgent* agent = nullptr;
+    load([&](Scene& s) { agent = makeWalker(s, {-3, 0, 3}).GetComponent<NavMeshAgent>(); });
+    // Arrived at a first spot, then sent 3 off the floor's walkable edge.
+    ASSERT_TRUE(agent->SetDestination({-3, 0, 3.2f}));
+    ASSERT_TRUE(runner.RunUntil([&] { return arrived(*agent) && !agent->hasPath(); }, 2));
+    runner.log().Clear();
+    EXPECT_FALSE(agent->SetDestination({-3, 0, 6.5f}));
+    EXPECT_TRUE(
+        runner.log().Contains("Navigation: walker cannot walk to (-3.00, 0.00, 6.50)", LogLevel::Warning));
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_FALSE(runner.RunUntil([&] { return arrived(*agent); }, 1));
+    EXPECT_FALSE(agent->hasPath());
+
+    // Switched off, it keeps no arrival from before either.
+    ASSERT_TRUE(agent->SetDestination({-3, 0, 3}));
+    ASSERT_TRUE(runner.RunUntil([&] { return arrived(*agent); }, 2));
+    agent->setEnabled(false);
+    runner.log().Clear();
+    EXPECT_FALSE(agent->SetDestination({-3, 0, 0}));
+    EXPECT_TRUE(runner.log().Contains("switched off", LogLevel::Warning));
+    EXPECT_FALSE(arrived(*agent));
+    EXPECT_FALSE(agent->hasPath());
 }
 
 } // namespace

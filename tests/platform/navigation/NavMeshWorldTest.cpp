@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 using engine::NavAgentParams;
@@ -31,13 +33,15 @@ float flatDistance(glm::vec3 a, glm::vec3 b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
+bool bakeRoom(NavMeshWorld& w) {
+    const std::vector<NavBox> floors{kRoom, kIsland};
+    const std::vector<NavBox> obstacles{kWall};
+    return w.bake(floors, obstacles);
+}
+
 class NavMeshWorldTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const std::vector<NavBox> floors{kRoom, kIsland};
-        const std::vector<NavBox> obstacles{kWall};
-        ASSERT_TRUE(world.bake(floors, obstacles));
-    }
+    void SetUp() override { ASSERT_TRUE(bakeRoom(world)); }
 
     // Steps until done() holds or the time runs out; returns whether done() held.
     template <class Done> bool runUntil(float seconds, Done done) {
@@ -112,9 +116,12 @@ TEST_F(NavMeshWorldTest, StopKeepsTheWalkAndResumeFinishesIt) {
     const glm::vec3 target{-1, 0, -3};
     ASSERT_TRUE(world.setDestination(id, target));
     run(0.5f);
+    const glm::vec3 walkingAt = world.position(id);
     world.setStopped(id, true);
     run(0.5f); // brake
     const glm::vec3 stoppedAt = world.position(id);
+    // From full speed (3.5) at 8 per second squared it brakes over about 0.77 rather than halting.
+    EXPECT_NEAR(flatDistance(stoppedAt, walkingAt), 0.77f, 0.15f);
     const float remaining = world.remainingDistance(id);
     run(1.0f);
     EXPECT_LT(flatDistance(world.position(id), stoppedAt), 1e-3f);
@@ -290,6 +297,192 @@ TEST_F(NavMeshWorldTest, MoveToFromOutsideKeepsTheWalk) {
     EXPECT_FALSE(world.hasPath(id));
     run(0.5f);
     EXPECT_LT(flatDistance(world.position(id), {-3, 0, 0}), 1e-3f);
+}
+
+// Customers queue, sit and lie down right next to each other, and staff walk up to them: whoever is not
+// walking must neither push nor block anybody, and nobody may be kept off the spot it was sent to.
+TEST_F(NavMeshWorldTest, AgentsNotWalkingNeitherPushNorBlockAWalker) {
+    enum class Stands { Idle, Stopped, Off };
+    struct Case {
+        const char* name;
+        Stands stands;
+        float radius;
+        glm::vec3 target; // the standing agent is at (-3, 0, 0)
+    };
+    const Case cases[] = {
+        {"onto an idle agent", Stands::Idle, 0.5f, {-3, 0, 0}},
+        {"onto a stopped agent", Stands::Stopped, 0.5f, {-3, 0, 0}},
+        {"onto a small stopped agent", Stands::Stopped, 0.2f, {-3, 0, 0}},
+        {"onto a switched-off agent", Stands::Off, 0.5f, {-3, 0, 0}},
+        {"beside a stopped agent", Stands::Stopped, 0.5f, {-3, 0, 0.4f}},
+        {"beside a small idle agent", Stands::Idle, 0.2f, {-3.3f, 0, 0}},
+        {"through a stopped agent to beyond it", Stands::Stopped, 0.5f, {-1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshWorld w;
+        ASSERT_TRUE(bakeRoom(w));
+        NavAgentParams params;
+        params.radius = c.radius;
+        const int sitter = w.addAgent({-3, 0, 0}, params);
+        if (c.stands == Stands::Stopped) {
+            // Walked to its seat, then stopped there.
+            ASSERT_TRUE(w.setDestination(sitter, {-3, 0, 0}));
+            w.update(kDt);
+            w.setStopped(sitter, true);
+        }
+        if (c.stands == Stands::Off) w.setEnabled(sitter, false);
+        w.update(kDt);
+        const glm::vec3 seat = w.position(sitter);
+        const int walker = w.addAgent({-5, 0, 0}, params);
+        ASSERT_TRUE(w.setDestination(walker, c.target));
+        bool done = false;
+        for (float t = 0; t < 5 && !done; t += kDt) {
+            w.update(kDt);
+            done = arrived(w, walker) && !w.hasPath(walker);
+        }
+        EXPECT_TRUE(done);
+        for (float t = 0; t < 1; t += kDt)
+            w.update(kDt);
+        EXPECT_LT(flatDistance(w.position(walker), c.target), 0.02f);
+        EXPECT_TRUE(arrived(w, walker));
+        EXPECT_EQ(w.position(sitter), seat);
+    }
+}
+
+TEST_F(NavMeshWorldTest, AgentsStandingCloseTogetherStayWhereTheyArePut) {
+    const int a = world.addAgent({-3, 0, 0});
+    const int b = world.addAgent({-3, 0, 0.6f});
+    const int c = world.addAgent({-4.2f, 0, 0.3f});
+    // b sat down on arriving; c walked in among them and stopped.
+    ASSERT_TRUE(world.setDestination(b, {-3, 0, 0.6f}));
+    world.update(kDt);
+    world.setStopped(b, true);
+    ASSERT_TRUE(world.setDestination(c, {-1, 0, 0.3f}));
+    run(0.35f);
+    world.setStopped(c, true);
+    run(0.5f);
+    ASSERT_LT(flatDistance(world.position(c), world.position(a)), 0.6f);
+    const glm::vec3 at[] = {world.position(a), world.position(b), world.position(c)};
+    run(2.0f);
+    EXPECT_EQ(world.position(a), at[0]);
+    EXPECT_EQ(world.position(b), at[1]);
+    EXPECT_EQ(world.position(c), at[2]);
+    EXPECT_TRUE(world.hasPath(c));
+
+    // A seat tween moves the stopped one 0.3 closer still: that is where it stays.
+    const glm::vec3 seat = at[1] + glm::vec3(0, 0, -0.3f);
+    world.moveTo(b, seat);
+    run(1.0f);
+    EXPECT_LT(flatDistance(world.position(b), seat), 1e-4f);
+    EXPECT_EQ(world.position(a), at[0]);
+}
+
+// Five customers sent to queue slots 0.8 apart (closer than two radii), all at once or one after another
+// as the queue forms, each passing those already standing. Run twice: the same inputs give the same
+// positions.
+TEST_F(NavMeshWorldTest, QueueOfFiveAllArriveAndStayPutTheSameEveryRun) {
+    struct Case {
+        const char* name;
+        bool oneAfterAnother;
+    };
+    const Case cases[] = {{"all at once", false}, {"one after another", true}};
+    constexpr int kQueue = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<glm::vec3> firstRun;
+        for (int run = 0; run < 2; ++run) {
+            NavMeshWorld w;
+            ASSERT_TRUE(bakeRoom(w));
+            std::vector<int> ids;
+            std::vector<glm::vec3> slots;
+            for (int i = 0; i < kQueue; ++i) {
+                slots.push_back({-4.0f + 0.8f * static_cast<float>(i), 0, 0});
+                ids.push_back(w.addAgent({-5.0f + 0.4f * static_cast<float>(i), 0, 3.0f - 0.3f * i}));
+            }
+            int sent = 0;
+            auto send = [&] {
+                ASSERT_TRUE(
+                    w.setDestination(ids[static_cast<size_t>(sent)], slots[static_cast<size_t>(sent)]));
+                ++sent;
+            };
+            if (c.oneAfterAnother)
+                send();
+            else
+                while (sent < kQueue)
+                    send();
+            auto allDone = [&] {
+                for (int id : ids)
+                    if (!arrived(w, id) || w.hasPath(id)) return false;
+                return true;
+            };
+            float t = 0;
+            for (; t < 30 && !(sent == kQueue && allDone()); t += kDt) {
+                w.update(kDt);
+                const int last = ids[static_cast<size_t>(sent - 1)];
+                if (sent < kQueue && arrived(w, last) && !w.hasPath(last)) send();
+            }
+            EXPECT_EQ(sent, kQueue);
+            EXPECT_TRUE(allDone()) << "after " << t << " s";
+            std::vector<glm::vec3> stood;
+            for (int id : ids)
+                stood.push_back(w.position(id));
+            for (float s = 0; s < 2; s += kDt)
+                w.update(kDt);
+            for (size_t i = 0; i < ids.size(); ++i) {
+                EXPECT_LT(flatDistance(w.position(ids[i]), slots[i]), 0.02f) << "slot " << i;
+                EXPECT_EQ(w.position(ids[i]), stood[i]) << "slot " << i;
+            }
+            if (run == 0)
+                firstRun = stood;
+            else
+                EXPECT_EQ(stood, firstRun);
+        }
+    }
+}
+
+TEST_F(NavMeshWorldTest, FailedDestinationDropsTheWalkAndNeverReadsAsArrived) {
+    struct Case {
+        const char* name;
+        glm::vec3 before; // a walk given before the failing one (none when equal to the start)
+        bool stopped;
+        bool off;
+    };
+    const glm::vec3 start{-3, 0, -2};
+    const Case cases[] = {
+        {"after an arrived walk", {-3, 0, -2.05f}, false, false},
+        {"in the middle of a walk", {-3, 0, 3}, false, false},
+        {"while stopped on a walk", {-3, 0, 3}, true, false},
+        {"before any walk", start, false, false},
+        {"while switched off", {-3, 0, -2.05f}, false, true},
+    };
+    const glm::vec3 offMesh{-3, 0, 4 + 2.5f}; // 3 beyond the walkable edge
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMeshWorld w;
+        ASSERT_TRUE(bakeRoom(w));
+        const int id = w.addAgent(start);
+        if (c.before != start) {
+            ASSERT_TRUE(w.setDestination(id, c.before));
+            for (int i = 0; i < 20; ++i)
+                w.update(kDt);
+        }
+        w.setStopped(id, c.stopped);
+        if (c.off) w.setEnabled(id, false);
+        EXPECT_FALSE(w.setDestination(id, offMesh));
+        EXPECT_FALSE(w.hasPath(id));
+        EXPECT_FALSE(w.pathPending(id));
+        EXPECT_EQ(w.remainingDistance(id), NavMeshWorld::kNoDistance);
+        const glm::vec3 at = w.position(id);
+        bool everArrived = false;
+        for (int i = 0; i < 60; ++i) {
+            w.update(kDt);
+            everArrived = everArrived || arrived(w, id);
+        }
+        EXPECT_FALSE(everArrived);
+        EXPECT_FALSE(w.hasPath(id));
+        EXPECT_LT(flatDistance(w.position(id), at), 0.8f); // at most it brakes
+    }
 }
 
 } // namespace
