@@ -23,7 +23,7 @@ public:
         int outlines = 0;
     };
     // How far an outline reaches past its part, in world units.
-    static constexpr float kOutlineWidth = 0.04f;
+    static constexpr float kOutlineWidth = 0.06f;
 
     // The pose and lens the camera brain shows; a scene with no camera at all gets DefaultCamera().
     static Camera CameraOf(Scene& scene);
