@@ -1,6 +1,7 @@
 #include "platform/save/AtomicFile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,18 +62,26 @@ std::filesystem::path AtomicFile::backupPath(const std::filesystem::path& target
 AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& path, std::string& out,
                                         std::string& error) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto notRegular = [&] {
+        error = "'" + path.filename().string() + "' is not a regular file";
+        return ReadStatus::Failed;
+    };
+    // Looked at before opening: opening a pipe blocks until someone writes to it, and opening a
+    // device can do things of its own.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notRegular();
+    // Non-blocking in case it became a pipe since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         error = describeErrno("cannot open", path);
         return ReadStatus::Failed;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        error = "'" + path.filename().string() + "' is not a regular file";
-        return ReadStatus::Failed;
+        return notRegular();
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     char buffer[16384];
     for (;;) {
@@ -93,12 +102,30 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::filesystem::path& path, std::
 
 bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, bool keepBackup,
                        std::string& error) {
+    // A file-size limit would kill the game in the middle of the write; ignored, the write fails
+    // with EFBIG and the old file stays.
+    static const bool fileSizeSignalIgnored = [] {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        return ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+    }();
+    (void)fileSizeSignalIgnored;
+
     const std::filesystem::path temp = tempPath(target);
     const std::filesystem::path backup = backupPath(target);
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A pipe or a link left in the temp file's place must neither block the write nor send the bytes
+    // elsewhere.
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = describeErrno("cannot create", temp);
+        return false;
+    }
+    if (struct stat st{}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "'" + temp.filename().string() + "' is not a regular file";
         return false;
     }
     if (interruptStage == Stage::HalfTempWritten) {

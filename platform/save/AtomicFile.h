@@ -22,12 +22,14 @@ public:
     static std::filesystem::path tempPath(const std::filesystem::path& target);
     static std::filesystem::path backupPath(const std::filesystem::path& target);
 
-    // Reads the whole file into `out`. On Failed, `error` says why.
+    // Reads the whole file into `out`. On Failed, `error` says why; anything but a regular file (a
+    // folder, a pipe, a device) fails without blocking.
     static ReadStatus Read(const std::filesystem::path& path, std::string& out, std::string& error);
 
     // Replaces `target` with `bytes`. With `keepBackup` the current target (if any) becomes
     // "<target>.bak". Returns false with `error` set when the target could not be replaced; the old
-    // target is then still in place (or as the backup).
+    // target is then still in place (or as the backup). The first write makes the process ignore
+    // SIGXFSZ, so a file-size limit fails the write instead of killing the game.
     static bool Write(const std::filesystem::path& target, std::string_view bytes, bool keepBackup,
                       std::string& error);
 

@@ -45,9 +45,12 @@ bool SaveFile::Sync() {
     }
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
+    setAsideLeftovers();
     std::string error;
-    // Replacing invalid UTF-8 keeps dump() from throwing on a string that came in as raw bytes.
-    const std::string bytes = values_.dump(1, '\t', false, Json::error_handler_t::replace);
+    // Compact, so a rewrite is never much larger than the values themselves, however the file it
+    // was read from was laid out. Replacing invalid UTF-8 keeps dump() from throwing on a string
+    // that came in as raw bytes.
+    const std::string bytes = values_.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
         Debug::LogError("Save file \"{}\" was not written: {}", name(), error);
         return false;
@@ -97,6 +100,7 @@ bool SaveFile::WriteBytes(std::string_view bytes) {
     }
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
+    setAsideLeftovers();
     std::string error;
     if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
         Debug::LogError("Save file \"{}\" was not replaced: {}", name(), error);
@@ -130,11 +134,10 @@ void SaveFile::ensureLoaded() {
         if (loadBackup()) Debug::LogWarning("Save file \"{}\" was missing; its backup was loaded", name());
         return;
     case AtomicFile::ReadStatus::Ok:
-        if (parse(bytes, values_)) {
+        if (parse(bytes, values_, error)) {
             disk_ = Disk::Good;
             return;
         }
-        error = "not a valid save file";
         break;
     case AtomicFile::ReadStatus::Failed:
         break;
@@ -165,7 +168,7 @@ bool SaveFile::loadBackup() {
     const AtomicFile::ReadStatus status = AtomicFile::Read(backup, bytes, error);
     if (status == AtomicFile::ReadStatus::Missing) return false;
     Json parsed;
-    if (status == AtomicFile::ReadStatus::Ok && parse(bytes, parsed)) {
+    if (status == AtomicFile::ReadStatus::Ok && parse(bytes, parsed, error)) {
         values_ = std::move(parsed);
         return true;
     }
@@ -193,9 +196,36 @@ bool SaveFile::setAside(const std::filesystem::path& file, std::string& asName) 
     return false;
 }
 
-bool SaveFile::parse(const std::string& bytes, Json& out) const {
-    Json parsed = Json::parse(bytes, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return false;
+void SaveFile::setAsideLeftovers() {
+    for (const std::filesystem::path& file : {AtomicFile::backupPath(path_), AtomicFile::tempPath(path_)}) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) continue;
+        std::string asName;
+        if (setAside(file, asName))
+            Debug::LogWarning("Save file \"{}\": \"{}\" is not a regular file; moved aside as \"{}\"", name(),
+                              file.filename().string(), asName);
+    }
+}
+
+bool SaveFile::parse(const std::string& bytes, Json& out, std::string& error) const {
+    // Copying and writing a value recurse once per level: a file nested deeper than any save of ours
+    // would overflow the stack at the next save.
+    bool tooDeep = false;
+    const Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        if (event != Json::parse_event_t::object_start && event != Json::parse_event_t::array_start)
+            return !tooDeep;
+        if (depth >= kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    Json parsed = Json::parse(bytes, limitDepth, false);
+    if (tooDeep) {
+        error = fmt::format("nested deeper than {} levels", kMaxDepth);
+        return false;
+    }
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        error = "not a valid save file";
+        return false;
+    }
     out = std::move(parsed);
     return true;
 }

@@ -13,10 +13,15 @@ namespace engine {
 //
 // The file is read on first use and then served from memory; changes stay in memory until Sync().
 // A main file that cannot be read or parsed is renamed "<name>.corrupt-<n>" (never overwritten) and
-// "<name>.bak", the previous good file, is loaded in its place.
+// "<name>.bak", the previous good file, is loaded in its place. So is a file nested deeper than
+// kMaxDepth levels. A backup or temp file in the way that is not a regular file (a folder, a pipe) is
+// renamed the same way before a write.
 class SaveFile {
 public:
     using Json = nlohmann::ordered_json;
+
+    // Objects and lists inside one another; our own saves use 7 levels.
+    static constexpr int kMaxDepth = 16;
 
     explicit SaveFile(std::filesystem::path path);
 
@@ -50,7 +55,8 @@ private:
     void ensureLoaded();
     bool loadBackup();
     bool setAside(const std::filesystem::path& file, std::string& asName);
-    bool parse(const std::string& bytes, Json& out) const;
+    void setAsideLeftovers();
+    bool parse(const std::string& bytes, Json& out, std::string& error) const;
 
     std::filesystem::path path_;
     Json values_ = Json::object();

@@ -25,6 +25,8 @@ struct BoolSetting {
     bool Settings::*field;
 };
 
+constexpr const char* sections[] = {"cloud", "adverts", "links", "save"};
+
 constexpr StringSetting stringSettings[] = {
     {"cloud", "host", &Settings::cloudHost},
     {"cloud", "apiKey", &Settings::cloudApiKey},
@@ -110,6 +112,11 @@ Settings Settings::Load(const std::filesystem::path& file) {
         Debug::LogWarning("Settings: \"{}\" is not a JSON object; built-in values used",
                           file.filename().string());
         return settings;
+    }
+    for (const char* section : sections) {
+        const auto s = root.find(section);
+        if (s != root.end() && !s->is_object())
+            Debug::LogWarning("Settings: \"{}\" is not an object; built-in values kept", section);
     }
     for (const StringSetting& s : stringSettings) {
         const nlohmann::json* value = findSetting(root, s.section, s.key);

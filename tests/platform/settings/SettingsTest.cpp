@@ -2,6 +2,7 @@
 #include "platform/Engine.h"
 #include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
+#include "platform/save/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,46 @@ TEST_F(SettingsTest, MissingOrBrokenFilesGiveTheBuiltInValues) {
     EXPECT_EQ(Settings::Load(folder / "none.json").saveRepeat, built.saveRepeat);
 }
 
+TEST_F(SettingsTest, WhatCannotBeASettingsFileGivesTheBuiltInValuesWithAWarning) {
+    const Settings built;
+    for (const hostile::Kind kind :
+         {hostile::Kind::Folder, hostile::Kind::Pipe, hostile::Kind::Socket, hostile::Kind::Device}) {
+        SCOPED_TRACE(hostile::name(kind));
+        world.log().Clear();
+        std::filesystem::remove_all(folder / "settings.json");
+        ASSERT_TRUE(hostile::make(kind, folder / "settings.json"));
+        hostile::PipeWatchdog watchdog({folder / "settings.json"});
+        const Settings s = Settings::Load(folder / "settings.json");
+        EXPECT_FALSE(watchdog.done()) << "the start waited on the pipe";
+        EXPECT_EQ(s.saveRepeat, built.saveRepeat);
+        EXPECT_TRUE(world.log().Contains("'settings.json' is not a regular file", engine::LogLevel::Warning));
+    }
+}
+
+TEST_F(SettingsTest, ASectionOfTheWrongTypeIsIgnoredWithAWarning) {
+    const Settings built;
+    struct Case {
+        const char* text;
+        const char* section;
+    };
+    const Case cases[] = {
+        {R"({"cloud": "saves.example.net", "save": {"repeat": false}})", "cloud"},
+        {R"({"save": [false], "cloud": {"host": "saves.example.net"}})", "save"},
+        {R"({"links": 5, "save": {"repeat": false}})", "links"},
+        {R"({"adverts": null, "save": {"repeat": false}})", "adverts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        world.log().Clear();
+        const Settings s = load(c.text);
+        EXPECT_TRUE(world.log().Contains(std::string("\"") + c.section + "\" is not an object",
+                                         engine::LogLevel::Warning));
+        // The other sections are still read.
+        EXPECT_EQ(s.saveRepeat, c.section == std::string("save") ? built.saveRepeat : false);
+        EXPECT_EQ(s.cloudHost, c.section == std::string("save") ? "saves.example.net" : "");
+    }
+}
+
 TEST_F(SettingsTest, TheLogNeverShowsTheApiKey) {
     const std::string key = "5ec7e7a91b2c";
     const std::string files[] = {
@@ -72,6 +113,7 @@ TEST_F(SettingsTest, TheLogNeverShowsTheApiKey) {
         R"({"cloud": {"apiKey": [")" + key + R"("]}})",
         R"({"cloud": {"apiKey": ")" + key + R"(" )",
         R"({"cloud": {"apiKey": ")" + key + "\x01\"}}",
+        R"({"cloud": ")" + key + R"("})",
     };
     for (const std::string& text : files) {
         SCOPED_TRACE(text);
