@@ -1,5 +1,6 @@
-// Crowd cost on a café-sized floor: 100 agents walking to random targets at 60 frames a second,
-// and the bake of that floor. Goals: crowd update under 0.5 ms a frame on average, bake under 100 ms.
+// Crowd cost on a café-sized floor: 40 and 100 agents walking to random targets at 60 frames a second,
+// and the bake of that floor. Goals: crowd update under 0.5 ms a frame on average for 100 (well inside the
+// café's 0.3 ms for 40), bake under 100 ms.
 #include "platform/Navigation.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kHalfFloor = 15.0f; // 30 x 30
 constexpr int kObstacles = 40;
-constexpr int kAgents = 100;
 constexpr float kDt = 1.0f / 60.0f;
 
 struct Cafe {
@@ -64,6 +64,7 @@ BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond);
 // One benchmark iteration is one frame: the crowd update, then every agent's arrival test, and a new
 // random target for each agent whose walk has ended, as game code would do.
 void BM_CrowdFrame(benchmark::State& state) {
+    const int agentCount = static_cast<int>(state.range(0));
     const Cafe cafe;
     NavMeshWorld world;
     if (!world.bake(cafe.floors, cafe.obstacles)) {
@@ -79,13 +80,13 @@ void BM_CrowdFrame(benchmark::State& state) {
         return hit;
     };
     std::vector<int> agents;
-    for (int i = 0; i < kAgents; ++i) {
+    for (int i = 0; i < agentCount; ++i) {
         const int id = world.addAgent(randomTarget());
         world.setDestination(id, randomTarget());
         agents.push_back(id);
     }
-    std::vector<glm::vec3> targets(kAgents);
-    for (int i = 0; i < kAgents; ++i)
+    std::vector<glm::vec3> targets(static_cast<size_t>(agentCount));
+    for (int i = 0; i < agentCount; ++i)
         targets[static_cast<size_t>(i)] = randomTarget();
 
     double total = 0, worst = 0;
@@ -110,10 +111,10 @@ void BM_CrowdFrame(benchmark::State& state) {
     state.counters["mean_ms"] = total / static_cast<double>(frames);
     state.counters["worst_ms"] = worst;
     state.counters["arrivals"] = static_cast<double>(arrivals);
-    std::printf("crowd of %d: mean %.3f ms, worst %.3f ms per frame over %ld frames, %ld arrivals\n", kAgents,
-                total / static_cast<double>(frames), worst, frames, arrivals);
+    std::printf("crowd of %d: mean %.3f ms, worst %.3f ms per frame over %ld frames, %ld arrivals\n",
+                agentCount, total / static_cast<double>(frames), worst, frames, arrivals);
 }
-BENCHMARK(BM_CrowdFrame)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdFrame)->Arg(40)->Arg(100)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
