@@ -1,0 +1,6 @@
+#include "simulation/TriggerUpgradeMainan.h"
+
+void TriggerUpgradeMainan::AktifTrigger(int prices) {
+    isEnable = true;
+    price = prices;
+}
