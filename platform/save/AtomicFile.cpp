@@ -1,5 +1,6 @@
 #include "platform/save/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -11,7 +12,14 @@ namespace engine {
 
 namespace {
 
-AtomicFile::Stage interruptStage = AtomicFile::Stage::None;
+std::atomic<AtomicFile::Stage> interruptStage = AtomicFile::Stage::None;
+
+AtomicFile::Calls systemCalls;
+std::atomic<AtomicFile::Calls*> usedCalls = &systemCalls;
+
+AtomicFile::Calls& calls() {
+    return *usedCalls.load(std::memory_order_acquire);
+}
 
 std::string describeErrno(std::string_view what, const std::filesystem::path& path) {
     std::string text(what);
@@ -26,7 +34,7 @@ bool writeAll(int fd, std::string_view bytes) {
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
+        const ssize_t n = calls().write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -39,13 +47,32 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // Makes the renames themselves durable; without it a power cut can bring back the old directory entry.
 void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = calls().open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    calls().fsync(fd);
+    calls().close(fd);
 }
 
 } // namespace
+
+int AtomicFile::Calls::open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+ssize_t AtomicFile::Calls::write(int fd, const void* data, size_t size) {
+    return ::write(fd, data, size);
+}
+int AtomicFile::Calls::fsync(int fd) {
+    return ::fsync(fd);
+}
+int AtomicFile::Calls::close(int fd) {
+    return ::close(fd);
+}
+int AtomicFile::Calls::rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+int AtomicFile::Calls::unlink(const char* path) {
+    return ::unlink(path);
+}
 
 std::filesystem::path AtomicFile::tempPath(const std::filesystem::path& target) {
     std::filesystem::path p = target;
@@ -118,31 +145,31 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view byt
     // A pipe or a link left in the temp file's place must neither block the write nor send the bytes
     // elsewhere.
     const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+        calls().open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = describeErrno("cannot create", temp);
         return false;
     }
     if (struct stat st{}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+        calls().close(fd);
         error = "'" + temp.filename().string() + "' is not a regular file";
         return false;
     }
     if (interruptStage == Stage::HalfTempWritten) {
         writeAll(fd, bytes.substr(0, bytes.size() / 2));
-        ::close(fd);
+        calls().close(fd);
         error = "interrupted";
         return false;
     }
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, bytes) || calls().fsync(fd) != 0) {
         error = describeErrno("cannot write", temp);
-        ::close(fd);
-        ::unlink(temp.c_str());
+        calls().close(fd);
+        calls().unlink(temp.c_str());
         return false;
     }
-    if (::close(fd) != 0) {
+    if (calls().close(fd) != 0) {
         error = describeErrno("cannot close", temp);
-        ::unlink(temp.c_str());
+        calls().unlink(temp.c_str());
         return false;
     }
     if (interruptStage == Stage::TempWritten) {
@@ -152,11 +179,11 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view byt
 
     bool backupMoved = false;
     if (keepBackup) {
-        if (::rename(target.c_str(), backup.c_str()) == 0) {
+        if (calls().rename(target.c_str(), backup.c_str()) == 0) {
             backupMoved = true;
         } else if (errno != ENOENT) {
             error = describeErrno("cannot keep a backup of", target);
-            ::unlink(temp.c_str());
+            calls().unlink(temp.c_str());
             return false;
         }
     }
@@ -165,10 +192,10 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view byt
         return false;
     }
 
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (calls().rename(temp.c_str(), target.c_str()) != 0) {
         error = describeErrno("cannot replace", target);
-        if (backupMoved) ::rename(backup.c_str(), target.c_str());
-        ::unlink(temp.c_str());
+        if (backupMoved) calls().rename(backup.c_str(), target.c_str());
+        calls().unlink(temp.c_str());
         return false;
     }
     syncFolder(target.parent_path());
@@ -177,6 +204,10 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view byt
 
 void AtomicFile::InterruptWritesAt(Stage stage) {
     interruptStage = stage;
+}
+
+void AtomicFile::UseCalls(Calls* calls) {
+    usedCalls.store(calls ? calls : &systemCalls, std::memory_order_release);
 }
 
 } // namespace engine

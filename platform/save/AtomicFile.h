@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace engine {
 
@@ -32,6 +33,20 @@ public:
     // SIGXFSZ, so a file-size limit fails the write instead of killing the game.
     static bool Write(const std::filesystem::path& target, std::string_view bytes, bool keepBackup,
                       std::string& error);
+
+    // The system calls a write makes, one by one, so a test can watch their order or make one fail.
+    class Calls {
+    public:
+        virtual ~Calls() = default;
+        virtual int open(const char* path, int flags, mode_t mode);
+        virtual ssize_t write(int fd, const void* data, size_t size);
+        virtual int fsync(int fd);
+        virtual int close(int fd);
+        virtual int rename(const char* from, const char* to);
+        virtual int unlink(const char* path);
+    };
+    // Test hook: later writes make their calls through `calls` (nullptr: the system's own).
+    static void UseCalls(Calls* calls);
 
     // Test hook: every later write stops at `stage` and returns false without cleaning up, leaving the
     // folder as a crash at that point would. Stage::None turns it off.
