@@ -1,8 +1,11 @@
 // The game. Opens its window by default; --headless runs the game scene without one.
+#include "SaveFolder.h"
+
 #include "core/SaveGame.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Headless.h"
+#include "platform/Save.h"
 #include "scenes/SceneList.h"
 
 #ifdef CAFE_WITH_DESKTOP
@@ -23,10 +26,11 @@ struct Options {
     bool offscreen = false;
     std::string screenshot;
     long frames = -1; // until the window closes
+    std::string saveDir;
 };
 
 constexpr const char* kUsage = "usage: cafe [--headless [--seconds N]] [--seed N] [--offscreen] "
-                               "[--screenshot FILE.png] [--frames N]\n";
+                               "[--screenshot FILE.png] [--frames N] [--save-dir DIR]\n";
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -43,6 +47,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.screenshot = argv[++i];
         } else if (a == "--frames" && i + 1 < argc) {
             o.frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (a == "--save-dir" && i + 1 < argc && argv[i + 1][0] != '\0') {
+            o.saveDir = argv[++i];
         } else {
             std::fprintf(stderr, "%s", kUsage);
             return false;
@@ -52,8 +58,9 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-int runHeadless(const Options& o) {
+int runHeadless(const Options& o, const SaveFolder& folder) {
     engine::HeadlessRunner runner(o.seed);
+    runner.world().Service<engine::SaveLibrary>().setFolder(folder.path());
     runner.log().echo = true;
     scenes::AddScenesToBuild(runner.world().scenes());
     runner.Load(scenes::kGameScene);
@@ -66,8 +73,9 @@ int runHeadless(const Options& o) {
 }
 
 #ifdef CAFE_WITH_DESKTOP
-int runDesktop(const Options& o) {
+int runDesktop(const Options& o, const SaveFolder& folder) {
     engine::DesktopRunner runner(o.seed);
+    runner.world().Service<engine::SaveLibrary>().setFolder(folder.path());
     engine::WindowConfig config;
     if (o.offscreen) config.videoDriver = "offscreen";
     // A screenshot run renders its frames back to back, each one step of a 60 Hz frame, so the
@@ -114,9 +122,23 @@ int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return 2;
 #ifdef CAFE_WITH_DESKTOP
-    if (!o.headless) return runDesktop(o);
+    const bool window = !o.headless;
+#else
+    const bool window = false;
+#endif
+    // Only the window's play is the player's game; a headless run or a picture must leave the
+    // player's progress as it was.
+    const SaveFolder folder(o.saveDir, window && !o.offscreen && o.screenshot.empty());
+    if (!folder.ok()) {
+        std::fprintf(stderr, "cafe: %s\n", folder.error().c_str());
+        return 1;
+    }
+    std::printf("%s\n", folder.Describe().c_str());
+    std::fflush(stdout);
+#ifdef CAFE_WITH_DESKTOP
+    if (window) return runDesktop(o, folder);
 #else
     if (!o.headless) std::printf("this build has no window; running headless\n");
 #endif
-    return runHeadless(o);
+    return runHeadless(o, folder);
 }
