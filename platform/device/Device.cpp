@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <langinfo.h>
+#include <locale.h>
 #include <openssl/evp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,9 +146,27 @@ void Device::setRenderScale(float scale) {
 
 std::string Device::decimalSeparator() const {
     if (decimalSeparator_) return *decimalSeparator_;
-    const lconv* format = std::localeconv();
-    if (!format || !format->decimal_point || format->decimal_point[0] == '\0') return ".";
-    return format->decimal_point;
+    // Looked up once: every money text asks, and the environment does not change while the game runs.
+    if (!localeSeparator_) localeSeparator_ = DecimalSeparatorOf(NumberLocaleName());
+    return *localeSeparator_;
+}
+
+std::string Device::NumberLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char* value = std::getenv(variable); value && value[0] != '\0') return value;
+    return "C";
+}
+
+std::string Device::DecimalSeparatorOf(const std::string& localeName) {
+    // An empty name would ask the environment again.
+    if (localeName.empty()) return ".";
+    // A locale object of its own, so the process's locale stays "C".
+    const locale_t numbers = ::newlocale(LC_NUMERIC_MASK, localeName.c_str(), static_cast<locale_t>(0));
+    if (numbers == static_cast<locale_t>(0)) return ".";
+    const char* point = ::nl_langinfo_l(RADIXCHAR, numbers);
+    std::string separator = point && point[0] != '\0' ? point : ".";
+    ::freelocale(numbers);
+    return separator;
 }
 
 std::string Device::EscapeURL(std::string_view text) {

@@ -62,11 +62,18 @@ public:
     float renderScale() const { return renderScale_; }
     void setRenderScale(float scale);
 
-    // The decimal separator of the current number format: the C locale's, "." unless set.
+    // The decimal separator of the user's number format: that of the locale NumberLocaleName()
+    // names, read once (the process's own C locale, which the JSON reader and the log rely on, is
+    // never changed), unless setDecimalSeparator() gave one.
     std::string decimalSeparator() const;
     void setDecimalSeparator(std::optional<std::string> separator) {
         decimalSeparator_ = std::move(separator);
     }
+    // The locale the environment names for numbers: LC_ALL, then LC_NUMERIC, then LANG, the first
+    // that is set and not empty; "C" when none is.
+    static std::string NumberLocaleName();
+    // The decimal separator of the named locale, "." for one that is not installed.
+    static std::string DecimalSeparatorOf(const std::string& localeName);
 
     // Percent-encodes the UTF-8 bytes of `text` for a URL: ASCII letters, digits and "-_." stay, every
     // other byte (the space included) becomes "%" and two lower-case hex digits, so "a b/c" gives
@@ -86,6 +93,7 @@ private:
     int qualityLevel_ = qualityLevelCount - 1;
     float renderScale_ = 1.0f;
     std::optional<std::string> decimalSeparator_;
+    mutable std::optional<std::string> localeSeparator_;
 };
 
 } // namespace engine

@@ -4,7 +4,9 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Headless.h"
+#include "platform/ScopedEnv.h"
 #include "platform/UI.h"
+#include "platform/device/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,17 @@ TEST(FormatNumber, UsesTheDevicesDecimalSeparator) {
     EXPECT_EQ(GameVariable::FormatNumber(1000.0f), "1k");
     Device::current().setDecimalSeparator(std::nullopt);
     EXPECT_EQ(GameVariable::FormatNumber(1500.0f), "1.5k");
+}
+
+TEST(FormatNumber, TakesTheSeparatorOfTheUsersLocale) {
+    CommaLocale comma;
+    if (!comma.ok()) GTEST_SKIP() << "localedef could not build a test locale";
+    ScopedEnv path("LOCPATH", comma.folder().c_str());
+    ScopedEnv all("LC_ALL", CommaLocale::name);
+    HeadlessRunner r; // a new run of the game, on a machine set to a comma locale
+    EXPECT_EQ(GameVariable::FormatNumber(1500.0f), "1,5k");
+    EXPECT_EQ(GameVariable::FormatNumber(12.25f), "12,3");
+    EXPECT_EQ(GameVariable::FormatNumber(1000.0f), "1k");
 }
 
 // A wallet with its two HUD counters.

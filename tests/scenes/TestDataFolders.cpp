@@ -1,5 +1,6 @@
 // Every test of this binary keeps its save and settings files in a temp folder of its own run, so the
-// game scene's save manager never reads or writes the player's real save.
+// game scene's save manager never reads or writes the player's real save; and it formats numbers in
+// the C locale, whatever the machine's user has set.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@ namespace {
 class TestDataFolders : public ::testing::Environment {
 public:
     void SetUp() override {
+        ::setenv("LC_ALL", "C", 1);
         std::string pattern = (std::filesystem::temp_directory_path() / "cafe-scenes-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) return;
         root_ = pattern;

@@ -2,10 +2,14 @@
 #include "platform/Headless.h"
 #include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
+#include "platform/device/CommaLocale.h"
 
 #include <chrono>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -123,14 +127,74 @@ TEST(DeviceState, EachWorldHasItsOwnDeviceAndQuitReachesTheRunner) {
     EXPECT_TRUE(Device::current().openedUrls().empty());
 }
 
-TEST(DeviceNumbers, DecimalSeparatorComesFromTheCLocaleUnlessSet) {
-    std::setlocale(LC_NUMERIC, "C");
+TEST(DeviceNumbers, TheLocaleForNumbersIsLcAllThenLcNumericThenLang) {
+    struct Case {
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"},
+        {"", "de_DE.UTF-8", "en_US.UTF-8", "de_DE.UTF-8"}, // empty counts as unset
+        {nullptr, "de_DE.UTF-8", "en_US.UTF-8", "de_DE.UTF-8"},
+        {nullptr, nullptr, "en_US.UTF-8", "en_US.UTF-8"},
+        {nullptr, "", "", "C"},
+        {nullptr, nullptr, nullptr, "C"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv all("LC_ALL", c.all);
+        ScopedEnv numeric("LC_NUMERIC", c.numeric);
+        ScopedEnv lang("LANG", c.lang);
+        EXPECT_EQ(Device::NumberLocaleName(), c.name)
+            << (c.all ? c.all : "-") << " " << (c.numeric ? c.numeric : "-");
+    }
+}
+
+TEST(DeviceNumbers, TheSeparatorIsTheNamedLocalesAndAPointWhenItIsNotInstalled) {
+    // Always there, whatever the machine has installed.
+    for (const char* name : {"C", "POSIX", "C.UTF-8", "xx_NOWHERE.UTF-8", ""})
+        EXPECT_EQ(Device::DecimalSeparatorOf(name), ".") << name;
+
+    CommaLocale comma;
+    if (!comma.ok()) GTEST_SKIP() << "localedef could not build a test locale";
+    ScopedEnv path("LOCPATH", comma.folder().c_str());
+    EXPECT_EQ(Device::DecimalSeparatorOf(CommaLocale::name), ",");
+    EXPECT_EQ(Device::DecimalSeparatorOf("C"), ".");
+}
+
+TEST(DeviceNumbers, AnInstalledCommaLocaleGivesAComma) {
+    const locale_t de = ::newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+    if (de == static_cast<locale_t>(0)) GTEST_SKIP() << "de_DE.UTF-8 is not installed here";
+    ::freelocale(de);
+    EXPECT_EQ(Device::DecimalSeparatorOf("de_DE.UTF-8"), ",");
+    EXPECT_EQ(Device::DecimalSeparatorOf("de_DE.utf8"), ",");
+}
+
+TEST(DeviceNumbers, TheDeviceTakesTheUsersSeparatorAndLeavesTheProcessLocaleAlone) {
+    CommaLocale comma;
+    if (!comma.ok()) GTEST_SKIP() << "localedef could not build a test locale";
+    ScopedEnv path("LOCPATH", comma.folder().c_str());
+    ScopedEnv all("LC_ALL", nullptr);
+    ScopedEnv numeric("LC_NUMERIC", CommaLocale::name);
+    ScopedEnv lang("LANG", "C");
+
     Device device;
-    EXPECT_EQ(device.decimalSeparator(), ".");
-    device.setDecimalSeparator(",");
     EXPECT_EQ(device.decimalSeparator(), ",");
-    device.setDecimalSeparator(std::nullopt);
+    // The C library still formats and reads numbers the C way.
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 1.5);
+    EXPECT_STREQ(text, "1.5");
+    EXPECT_EQ(std::strtod("2.5", nullptr), 2.5);
+
+    device.setDecimalSeparator(".");
     EXPECT_EQ(device.decimalSeparator(), ".");
+    device.setDecimalSeparator(std::nullopt);
+    EXPECT_EQ(device.decimalSeparator(), ",");
+
+    ScopedEnv plain("LC_NUMERIC", "C");
+    EXPECT_EQ(Device().decimalSeparator(), ".");
 }
 
 TEST(DeviceUrls, EscapePercentEncodesEverythingButLettersDigitsAndMarks) {
