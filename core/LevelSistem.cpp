@@ -65,14 +65,24 @@ LevelSistem::LevelSistem() {
 void LevelSistem::Awake() {
     RegisterSingleton(this);
     // Built at creation rather than after the first frame: experience can arrive before any start
-    // (a zone completing silently at start), and it must find its threshold.
+    // (a zone completing silently at start), and it must find its threshold and the reward that
+    // its panel shows and its closing pays.
     BuildThresholds();
+    BuildRewards();
 }
 
 void LevelSistem::BuildThresholds() {
     levelThresholds.clear();
     for (int i = 0; i <= maxLevel; ++i)
         levelThresholds.push_back(defaultThreshold + static_cast<float>(i) * increaseThreshold);
+}
+
+void LevelSistem::BuildRewards() {
+    // Appended to the scene's list, which the scene leaves empty.
+    hadiahUang.push_back(0);
+    hadiahUang.push_back(0);
+    for (int i = 2; i <= maxLevel; ++i)
+        hadiahUang.push_back(defaultUang + static_cast<float>(i - 2) * increaseUang);
 }
 
 void LevelSistem::Start() {
@@ -84,10 +94,6 @@ void LevelSistem::Start() {
 
 Routine LevelSistem::SetUp() {
     co_await WaitForSeconds(0.25f);
-    hadiahUang.push_back(0);
-    hadiahUang.push_back(0);
-    for (int i = 2; i <= maxLevel; ++i)
-        hadiahUang.push_back(defaultUang + static_cast<float>(i - 2) * increaseUang);
     if (!levelThresholds.empty()) UpdateHud();
 }
 

@@ -53,7 +53,7 @@ public:
     engine::Ref<engine::Text> textButton2;
     // Entry i: experience needed to leave level i + 1.
     std::vector<float> levelThresholds;
-    // Entry L: money reward for reaching level L. The scene leaves it empty.
+    // Entry L: money reward for reaching level L. The scene leaves it empty; filled at creation.
     std::vector<float> hadiahUang;
     std::vector<RewardAktif> listRewardAktif;
 
@@ -77,6 +77,7 @@ public:
 
 private:
     void BuildThresholds();
+    void BuildRewards();
     engine::Routine SetUp();
     void Wait();
     void UpdateHud();

@@ -253,17 +253,20 @@ public:
     void Start() override { level->IncreaseProgress(amount); }
 };
 
-TEST(LevelsEarly, ExperienceBeforeTheTablesAreBuiltIsCountedSafely) {
+TEST(LevelsEarly, ALevelGainedBeforeAnyStartShowsTheRewardItsClosingPays) {
     HeadlessRunner r;
     LevelSistem* level = nullptr;
+    GameVariable* wallet = nullptr;
     Text* progress = nullptr;
     Text* hadiah = nullptr;
     r.Load([&](Scene& s) {
         s.SetExecutionOrder<EarlyExperience>(-10);
         auto* early = s.CreateObject("Zone").AddComponent<EarlyExperience>();
+        wallet = s.CreateObject("GameVariable").AddComponent<GameVariable>();
         GameObject& obj = s.CreateObject("LevelSistem");
         level = obj.AddComponent<LevelSistem>();
         level->defaultUang = 100;
+        level->gameVariable = wallet;
         progress = obj.AddComponent<Text>();
         level->progressText = progress;
         hadiah = s.CreateObject("Hadiah").AddComponent<Text>();
@@ -272,11 +275,13 @@ TEST(LevelsEarly, ExperienceBeforeTheTablesAreBuiltIsCountedSafely) {
     });
     r.Step();
     EXPECT_EQ(level->currentLevel, 2);
-    EXPECT_EQ(hadiah->text, "0") << "the reward table is not there yet";
+    EXPECT_EQ(hadiah->text, "100");
     EXPECT_EQ(progress->text, "0.0%");
     r.Run(0.5f);
-    EXPECT_EQ(level->Hadiah(2), 100.0f);
+    EXPECT_EQ(level->hadiahUang.size(), 21u) << "built once";
     EXPECT_EQ(progress->text.find("nan"), std::string::npos);
+    level->ClosePanelReward();
+    EXPECT_EQ(wallet->coin, 100.0f) << "what the panel showed";
 }
 
 TEST(LevelsEarly, ALevelGainedBeforeTheStartKeepsItsVisitsForThePanel) {
