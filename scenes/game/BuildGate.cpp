@@ -2,6 +2,8 @@
 #include "core/Tralis.h"
 #include "scenes/game/GameSceneParts.h"
 
+#include <memory>
+
 namespace scenes {
 
 using namespace engine;
@@ -24,10 +26,14 @@ void BuildGate(GameSceneContext& ctx) {
     ctx.gateCamera->setFollow(&gate.transform());
     ctx.tralis->gateCamera = ctx.gateCamera;
 
-    // The café opens with its cashier desk, again at every start once it is bought.
+    // The café opens with its cashier desk, again at every start once it is bought. A bought zone
+    // hidden at start raises onAktif twice (the restore, then its own start): the gate rolls up
+    // once, or two opening tweens would run against each other.
     const Ref<Tralis> tralis(ctx.tralis);
-    ctx.zoneMejaKasir->onAktif.AddListener([tralis] {
-        if (tralis) tralis->OpenTralis();
+    ctx.zoneMejaKasir->onAktif.AddListener([tralis, opened = std::make_shared<bool>(false)] {
+        if (!tralis || *opened) return;
+        *opened = true;
+        tralis->OpenTralis();
     });
 }
 

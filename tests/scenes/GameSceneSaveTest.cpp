@@ -4,6 +4,7 @@
 #include "core/GameVariable.h"
 #include "core/LevelSistem.h"
 #include "core/SaveGame.h"
+#include "core/Tralis.h"
 #include "scenes/SceneList.h"
 
 #include "platform/Engine.h"
@@ -273,6 +274,32 @@ TEST_F(GameSceneSave, ANewGameWritesItsFirstFileAfterThirtySeconds) {
     EXPECT_FALSE(folder.has("AutoSave.es3"));
     r().Run(1.5f);
     EXPECT_TRUE(folder.has("AutoSave.es3"));
+}
+
+TEST_F(GameSceneSave, ABoughtDeskHiddenAtStartRollsTheGateUpOnce) {
+    // The desk is bought but its objective is not taken up yet, so its zone starts hidden: the
+    // restore raises onAktif after the first frame, and showing the zone raises it again.
+    folder.write("AutoSave.es3", R"({"objects": {
+        "Zones/ZoneMejaKasir": {"AktifasiKasir": {"aktif": true, "currentPrice": 20}}}})");
+    Start(false);
+    int raised = 0;
+    zone("ZoneMejaKasir").onAktif.AddListener([&raised] { ++raised; });
+    Tralis* tralis = FindObjectOfType<Tralis>();
+    ASSERT_NE(tralis, nullptr);
+    const float closedY = tralis->transform().localPosition().y;
+    ASSERT_TRUE(r().RunUntil([&] { return tralis->transform().localPosition().y != closedY; }, 1.0f));
+    const float began = Time::time();
+    TakeUpObjectives();
+    ASSERT_TRUE(zone("ZoneMejaKasir").gameObject().activeInHierarchy());
+    ASSERT_EQ(raised, 2);
+
+    // One linear opening of 5 s from the first raise, and the gate stays up after it.
+    ASSERT_TRUE(r().RunUntil([&] { return Time::time() - began >= Tralis::openDuration + 0.05f; }, 5.0f));
+    for (int frame = 0; frame < 180; ++frame) {
+        EXPECT_FLOAT_EQ(tralis->transform().localPosition().y, Tralis::openLocalY) << frame;
+        EXPECT_FLOAT_EQ(tralis->transform().localScale().y, Tralis::openScaleY) << frame;
+        r().Step();
+    }
 }
 
 TEST_F(GameSceneSave, SavedValuesOutOfRangeAreCheckedAtTheLoad) {
