@@ -25,9 +25,16 @@ void CoinSpawner::SpawnAnimasiCoin(float amount, const Transform& p) {
 
 Coin3D* CoinSpawner::MakePile(const Vector3& position) {
     if (!templateCoin) return nullptr;
-    // Piles are saved with the scene, so they are made through the saved-template registry.
-    GameObject& pile =
-        scene().GetSystem<SaveTemplates>().Instantiate(templateCoin, position, Quat::Identity());
+    // In the template's rotation and size, at `position` before any of its components wakes.
+    Scene& s = scene();
+    s.BeginConstruction();
+    GameObject& pile = s.Instantiate(templateCoin);
+    pile.transform().setPosition(position);
+    // Piles are saved with the scene, so the saved-template registry tracks each one.
+    SaveTemplates& saved = s.GetSystem<SaveTemplates>();
+    if (!saved.Find(templateCoin.name)) saved.Register(templateCoin);
+    if (saved.Find(templateCoin.name)) saved.Track(pile, saved.indexOf(templateCoin.name));
+    s.EndConstruction();
     return pile.GetComponent<Coin3D>();
 }
 

@@ -36,11 +36,14 @@ public:
     void SetJumlahSpawn(int value) override { count = value; }
 };
 
+const Vector3 kTemplateTurn(0, 45, 0);
+
 Prefab CoinTemplate() {
     return Prefab{"Coin", [](Scene& s) -> GameObject& {
                       GameObject& o = s.CreateObject("Coin");
                       o.setTag("Coin");
                       o.transform().setLocalScale(Vector3(0.8f));
+                      o.transform().setEulerAngles(kTemplateTurn);
                       auto* trigger = o.AddComponent<SphereCollider>();
                       trigger->isTrigger = true;
                       trigger->radius = 0.5f;
@@ -204,16 +207,22 @@ TEST_F(Coins, WalkingOverAPileFliesItToTheChestAndCreditsItOnce) {
 }
 
 TEST_F(Coins, APileTouchedAgainDuringItsFlightIsIgnored) {
-    Coin3D* pile = spawner->SpawnCoin3d(5, spot->transform());
-    r.Step();
+    kasir->count = 3;
+    Coin3D* pile = spawner->SpawnCoin3dKasir(5, spot->transform(), *kasir);
+    r.Run(1.05f); // past its pop-in
     WalkTo(Vector3(2, 0, 3));
     r.Step();
-    // Leave and come back while it flies: a second contact enters nothing new.
+    ASSERT_TRUE(pile->firstEnter);
+    ASSERT_EQ(kasir->count, 2);
+    // Leave and come back while it flies (a few frames each, so the physics steps see both):
+    // the second contact takes nothing again.
     WalkTo(Vector3(-5, 0, 3));
-    r.Step();
+    r.Step(3);
     WalkTo(Vector3(2, 0, 3));
-    r.Step();
-    EXPECT_TRUE(pile->firstEnter);
+    r.Step(3);
+    ASSERT_TRUE(pile->gameObject().alive()) << "still in flight";
+    EXPECT_EQ(kasir->count, 2) << "the slot counter is lowered once";
+    EXPECT_EQ(VoicesPlaying(), 1) << "one \"uang\"";
     r.Run(0.5f);
     EXPECT_EQ(gv->coin, 10.0f);
     EXPECT_EQ(VoicesPlaying(), 0);
@@ -257,6 +266,20 @@ TEST_F(Coins, SourcePilesPopInAtTheirSlot) {
     Coin3D* plain = spawner->SpawnCoin3d(3, spot->transform());
     EXPECT_EQ(plain->transform().localScale(), Vector3(0.8f));
     EXPECT_FALSE(plain->triggerNpcKasir);
+}
+
+TEST_F(Coins, APlainPileLiesInTheTemplatesRotationAndSizeWhateverThePlaceIsTurnedTo) {
+    spot->transform().setEulerAngles(Vector3(0, 120, 0));
+    Coin3D* plain = spawner->SpawnCoin3d(3, spot->transform());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->transform().position(), Vector3(2, 0.1f, 3));
+    EXPECT_LT(Quat::Angle(plain->transform().rotation(), Quat::Euler(kTemplateTurn)), 1e-3f);
+    EXPECT_EQ(plain->transform().localScale(), Vector3(0.8f));
+    // Still saved with the scene.
+    const auto& saved = r.scene().GetSystem<SaveTemplates>().instances();
+    EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [&](const SaveTemplates::Instance& i) {
+        return i.object.get() == &plain->gameObject();
+    }));
 }
 
 TEST_F(Coins, TakingAPileLowersItsSourcesCountThiefOnlyTheCashiers) {
