@@ -4,6 +4,16 @@ using namespace engine;
 
 void AudioManager::Awake() {
     if (!RegisterSingleton(this)) return;
+    if (!GetComponent<Voices>()) MakeVoices();
+}
+
+void AudioManager::Voices::Awake() {
+    if (AudioManager* audio = GetComponent<AudioManager>(); audio && AudioManager::Instance.get() == audio)
+        audio->MakeVoices();
+}
+
+void AudioManager::MakeVoices() {
+    if (!voices_.empty()) return;
     voices_.reserve(kFxVoices);
     fxPool.resize(kFxVoices);
     for (int i = 0; i < kFxVoices; ++i) {

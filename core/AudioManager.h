@@ -9,9 +9,18 @@
 
 class AudioManager : public engine::Component, public engine::Singleton<AudioManager> {
 public:
-    // Makes its voices after the save load and the upgrade panels' tables.
-    static constexpr int kExecutionOrder = -600;
+    // Registers with the other services, before the save load.
+    static constexpr int kExecutionOrder = -2000;
     static constexpr int kFxVoices = 100;
+
+    // Makes the voices where the scene's creation order puts them, after the save load and the
+    // upgrade panels' tables: a component beside the service, with an execution order of its own.
+    // A service without one makes its voices as it registers.
+    class Voices : public engine::Component {
+    public:
+        static constexpr int kExecutionOrder = -600;
+        void Awake() override;
+    };
 
     engine::Ref<engine::AudioSource> audioSourceBg;
     engine::Ref<engine::AudioSource> audioSourceFx;
@@ -35,6 +44,7 @@ public:
     int idleFxVoices() const { return fxPoolCount_; }
 
 private:
+    void MakeVoices();
     const engine::AudioClipPtr* FindFx(std::string_view name) const;
     engine::Routine ReturnVoice(engine::Ref<engine::AudioSource> voice, float seconds);
     void PushVoice(engine::AudioSource* voice);

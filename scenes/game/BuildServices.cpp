@@ -29,6 +29,7 @@ void BuildServices(GameSceneContext& ctx) {
     scene.SetExecutionOrder<NotifikasiSistem>(NotifikasiSistem::kExecutionOrder);
     scene.SetExecutionOrder<IdCreator>(IdCreator::kExecutionOrder);
     scene.SetExecutionOrder<AudioManager>(AudioManager::kExecutionOrder);
+    scene.SetExecutionOrder<AudioManager::Voices>(AudioManager::Voices::kExecutionOrder);
 
     GameObject& services = scene.CreateObject("Services");
 
@@ -38,6 +39,7 @@ void BuildServices(GameSceneContext& ctx) {
 
     GameObject& audioObject = scene.CreateObject("AudioManager", &services.transform());
     ctx.audioManager = audioObject.AddComponent<AudioManager>();
+    audioObject.AddComponent<AudioManager::Voices>();
     ctx.audioManager->audioSourceBg = &Source(scene, "Music", audioObject.transform());
     ctx.audioManager->audioSourceFx = &Source(scene, "Fx", audioObject.transform());
     AudioSource& fx2 = Source(scene, "Fx2", audioObject.transform());

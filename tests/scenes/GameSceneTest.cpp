@@ -30,7 +30,7 @@ public:
     size_t voicesMade = 0;
     void Awake() override {
         servicesRegistered = GameVariable::Instance && CoinSpawner::Instance && NotifikasiSistem::Instance &&
-                             IdCreator::Instance;
+                             IdCreator::Instance && AudioManager::Instance;
         if (AudioManager* audio = AudioManager::Instance.get()) {
             std::vector<AudioSource*> voices;
             audio->gameObject().GetComponents(voices);
