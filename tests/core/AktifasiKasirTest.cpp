@@ -245,6 +245,28 @@ TEST_F(Zones, CompletingGrantsExperiencePopsTheBuildInAndRaisesItsEvents) {
     EXPECT_EQ(count("onAktif"), 1);
 }
 
+TEST_F(Zones, EveryPaymentStepAsksForTheBuildSoundOnTheExclusiveChannel) {
+    Start({.price = 100, .coin = 100});
+    // Shorter than a frame: the channel is free again at each step, so every request sounds.
+    audio->listFx[1] = Clip("build", 0.01f);
+    AudioSource& channel = *audio->audioSourceFx2;
+    Enter();
+    ASSERT_TRUE(r().RunUntil([&] { return zone->isReducing; }, 2.0f));
+    int steps = 0;
+    for (int frame = 0; frame < 60 && zone->currentPrice < zone->price; ++frame) {
+        const int before = zone->currentPrice;
+        r().Step();
+        if (zone->currentPrice == before) continue;
+        ++steps;
+        ASSERT_TRUE(channel.isPlaying()) << "step " << steps;
+        EXPECT_EQ(channel.clip()->name(), "build");
+        EXPECT_EQ(channel.time(), 0.0f) << "started by this frame's step";
+    }
+    EXPECT_EQ(zone->currentPrice, 100);
+    EXPECT_GT(steps, 20) << "a 0.5 s flow pays at nearly every frame";
+    EXPECT_EQ(AudioManager::kFxVoices - audio->idleFxVoices(), 0) << "nothing on the one-shot voices";
+}
+
 TEST_F(Zones, AFlowNeverTakesTheWalletBelowZero) {
     Start({.price = 1000, .coin = 1000});
     Enter();

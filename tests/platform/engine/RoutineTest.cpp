@@ -117,6 +117,34 @@ TEST_F(Routines, StopByHandleAndEndOnDeactivateOrDestroy) {
     r.Step(2);
 }
 
+namespace {
+// Starts a routine from its Update at a chosen frame; the routine waits one frame.
+struct UpdateStarter : Component {
+    uint64_t startAt = 3;
+    std::vector<uint64_t> frames;
+    void Update() override {
+        if (Time::frameCount() == startAt) StartCoroutine(OneFrame());
+    }
+    Routine OneFrame() {
+        frames.push_back(Time::frameCount());
+        co_await NextFrame();
+        frames.push_back(Time::frameCount());
+    }
+};
+} // namespace
+
+TEST(RoutinesFromUpdate, AOneFrameWaitStartedInUpdateResumesTheNextFrame) {
+    HeadlessRunner r;
+    UpdateStarter* starter = nullptr;
+    r.Load([&](Scene& s) { starter = s.CreateObject("starter").AddComponent<UpdateStarter>(); });
+    r.Step(3);
+    EXPECT_EQ(starter->frames, (std::vector<uint64_t>{3})) << "not resumed in the frame it began";
+    r.Step();
+    EXPECT_EQ(starter->frames, (std::vector<uint64_t>{3, 4}));
+    r.Step(2);
+    EXPECT_EQ(starter->frames.size(), 2u);
+}
+
 TEST_F(Routines, CannotStartOnInactiveObject) {
     obj->SetActive(false);
     RoutineHandle h = runner->StartCoroutine(runner->Forever());
@@ -173,6 +201,45 @@ TEST(DelayedCallsTest, SeveralPendingOfOneNameCancelTogetherAndDieWithTheCompone
     Destroy(&c->gameObject());
     r.Run(1.0f);
     EXPECT_EQ(r.world().invokes().pendingCount(), 0u);
+}
+
+TEST(DelayedCallsTest, CancellingOneNameLeavesTheComponentsOtherNamesPending) {
+    HeadlessRunner r;
+    Caller* c = nullptr;
+    r.Load([&](Scene& s) { c = s.CreateObject("c").AddComponent<Caller>(); });
+    c->InvokeRepeating("Tick", 0.5f, 0.5f);
+    c->Invoke("Once", 1.0f);
+    c->CancelInvoke("Once");
+    EXPECT_FALSE(c->IsInvoking("Once"));
+    EXPECT_TRUE(c->IsInvoking("Tick"));
+    r.Step(20, 0.1f);
+    EXPECT_EQ(c->once, 0);
+    EXPECT_EQ(c->times.size(), 4u);
+
+    // The other way round: the repeating name stops, the single call still comes.
+    c->Invoke("Once", 0.3f);
+    c->CancelInvoke("Tick");
+    r.Step(10, 0.1f);
+    EXPECT_EQ(c->once, 1);
+    EXPECT_EQ(c->times.size(), 4u);
+}
+
+TEST(DelayedCallsTest, ACallDueExactlyAtAFramesTimeRunsInThatFrame) {
+    HeadlessRunner r;
+    Caller* c = nullptr;
+    r.Load([&](Scene& s) { c = s.CreateObject("c").AddComponent<Caller>(); });
+    c->Invoke("Once", 0.5f);
+    c->InvokeRepeating("Tick", 0.2f, 0.2f);
+    r.Step(4, 0.1f);
+    EXPECT_EQ(c->once, 0);
+    r.Step(1, 0.1f); // game time 0.5
+    EXPECT_EQ(c->once, 1);
+    EXPECT_EQ(Time::frameCount(), 5u);
+    // Repeating calls land on their frames too: 0.2 at frame 2, 0.4 at frame 4, 0.6 at frame 6.
+    r.Step(1, 0.1f);
+    ASSERT_EQ(c->times.size(), 3u);
+    for (size_t i = 0; i < c->times.size(); ++i)
+        EXPECT_NEAR(c->times[i], 0.2 * static_cast<double>(i + 1), 1e-9) << i;
 }
 
 TEST(DelayedCallsTest, UnknownMethodNameLogsAWarning) {
