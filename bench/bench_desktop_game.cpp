@@ -37,8 +37,9 @@ void steer(DesktopRunner& r, long frame) {
     r.input().SetKey(KeyCode::LeftArrow, !right);
 }
 
-// Our draw path alone, on the scene as the last frame left it.
+// Our draw path alone, on the scene as the last frame left it; with the HUD or without.
 void BM_DrawPath(benchmark::State& state) {
+    const bool withHud = state.range(0) != 0;
     DesktopRunner& r = *gRunner;
     Renderer& renderer = r.renderer();
     SceneView view;
@@ -53,7 +54,7 @@ void BM_DrawPath(benchmark::State& state) {
         renderer.beginFrame(r.viewport(), camera, r.lighting(), {0.16f, 0.17f, 0.2f, 1});
         view.Submit(scene, renderer, camera, r.viewport());
         const auto tScene = Clock::now();
-        ui.Submit(scene, renderer);
+        if (withHud) ui.Submit(scene, renderer);
         const auto t1 = Clock::now();
         sceneWalk += std::chrono::duration<double>(tScene - t0).count();
         renderer.endFrame();
@@ -77,7 +78,13 @@ void BM_DrawPath(benchmark::State& state) {
     state.counters["uiItems"] = renderer.stats().uiItems;
     state.counters["drawCalls"] = renderer.stats().drawCalls;
 }
-BENCHMARK(BM_DrawPath)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DrawPath)
+    ->ArgName("hud")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 // Whole frames as the game runs them: events, the World's step, our draw path, GL, present.
 void BM_GameFrame(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // Frame cost of the desktop renderer on a café-sized frame, offscreen: our own CPU work per frame
 // (submitting items, batching, instance upload, UI layout) apart from the time the GL spends
-// finishing it.
+// finishing it. The scene and the HUD also run alone, so each one's share of the frame shows.
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/Window.h"
 
@@ -121,6 +121,7 @@ Window* gWindow = nullptr;
 Renderer* gRenderer = nullptr;
 
 void BM_Frame(benchmark::State& state) {
+    const bool withScene = state.range(0) != 0, withHud = state.range(1) != 0;
     Renderer& r = *gRenderer;
     Scene scene = buildScene();
     Camera cam;
@@ -132,9 +133,10 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = Clock::now();
         r.beginFrame(kSize, cam, light, {0.5f, 0.7f, 0.9f, 1});
-        for (const DrawItem& item : scene.items)
-            r.draw(item);
-        drawUi(r, frame++);
+        if (withScene)
+            for (const DrawItem& item : scene.items)
+                r.draw(item);
+        if (withHud) drawUi(r, frame++);
         auto t1 = Clock::now();
         r.endFrame();
         auto t2 = Clock::now();
@@ -154,7 +156,14 @@ void BM_Frame(benchmark::State& state) {
     state.counters["glFinish_us"] = finishSeconds / n * 1e6;
     state.counters["fps"] = n / (submitSeconds + endSeconds + finishSeconds);
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Frame)
+    ->ArgNames({"scene", "hud"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 } // namespace
 

@@ -116,6 +116,7 @@ bool Window::tryDriver(const char* driver, const WindowConfig& config, std::stri
 }
 
 void Window::close() {
+    dropFences();
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -157,7 +158,41 @@ void Window::setTargetFrameRate(int framesPerSecond) {
 void Window::present() {
     if (window_ == nullptr) return;
     SDL_GL_SwapWindow(window_);
+    limitFramesInFlight();
     pace();
+}
+
+void Window::limitFramesInFlight() {
+    if (context_ == nullptr) return;
+    GLsync& oldest = frameFences_[nextFence_];
+    if (oldest != nullptr) {
+        // The flush bit makes sure the fence is submitted, so the wait cannot stall forever.
+        constexpr GLuint64 kSlice = 100'000'000; // ns
+        for (int slices = 0; slices < 100; ++slices)
+            if (glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kSlice) != GL_TIMEOUT_EXPIRED) break;
+        glDeleteSync(oldest);
+    }
+    oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    nextFence_ = (nextFence_ + 1) % kMaxFramesInFlight;
+}
+
+int Window::framesInFlight() const {
+    int n = 0;
+    for (GLsync fence : frameFences_) {
+        if (fence == nullptr) continue;
+        GLint status = GL_SIGNALED;
+        glGetSynciv(fence, GL_SYNC_STATUS, 1, nullptr, &status);
+        n += status != GL_SIGNALED;
+    }
+    return n;
+}
+
+void Window::dropFences() {
+    for (GLsync& fence : frameFences_) {
+        if (fence != nullptr && context_ != nullptr) glDeleteSync(fence);
+        fence = nullptr;
+    }
+    nextFence_ = 0;
 }
 
 void Window::pace() {

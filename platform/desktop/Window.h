@@ -1,6 +1,7 @@
 #pragma once
 // SDL window with an OpenGL 3.3 core context and frame pacing. Works under SDL's "offscreen"
 // video driver (EGL, no display server), which is how tests and CI render.
+#include <GL/gl.h>
 #include <SDL.h>
 #include <glm/glm.hpp>
 
@@ -54,18 +55,27 @@ public:
     void setTargetFrameRate(int framesPerSecond);
     int targetFrameRate() const { return targetFrameRate_; }
 
-    // Shows the frame, then waits out the rest of the frame period.
+    // Shows the frame, then waits out the rest of the frame period. At most kMaxFramesInFlight
+    // frames are ever queued to the GL: a software rasterizer would otherwise let an unpaced loop
+    // run ahead without limit, holding every queued frame's commands and buffers in memory.
     void present();
+    static constexpr int kMaxFramesInFlight = 2;
+    // Presented frames the GL may not have finished drawing.
+    int framesInFlight() const;
 
     const char* videoDriver() const;
     SDL_Window* handle() const { return window_; }
 
 private:
     bool tryDriver(const char* driver, const WindowConfig& config, std::string& failure);
+    void limitFramesInFlight();
+    void dropFences();
     void pace();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    GLsync frameFences_[kMaxFramesInFlight] = {}; // the oldest at nextFence_
+    int nextFence_ = 0;
     bool videoInitialised_ = false;
     bool fullscreen_ = false;
     bool quitRequested_ = false;

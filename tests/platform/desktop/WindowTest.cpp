@@ -74,5 +74,27 @@ TEST_F(WindowTest, PacesFramesWithoutCatchingUpAfterAStall) {
     EXPECT_LT(millisecondsSince(start), 45.0);
 }
 
+TEST_F(WindowTest, UnpacedPresentsKeepAtMostTwoFramesQueued) {
+    Window window;
+    WindowConfig config;
+    config.width = 256;
+    config.height = 256;
+    config.targetFrameRate = 0;
+    ASSERT_TRUE(window.open(config)) << window.error();
+    EXPECT_EQ(window.framesInFlight(), 0);
+    for (int i = 0; i < 20; ++i) {
+        glClearColor(static_cast<float>(i % 2), 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        window.present();
+        EXPECT_LE(window.framesInFlight(), Window::kMaxFramesInFlight) << "after frame " << i;
+    }
+    glFinish();
+    EXPECT_EQ(window.framesInFlight(), 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // Fences from the old context go with it.
+    ASSERT_TRUE(window.open(config)) << window.error();
+    EXPECT_EQ(window.framesInFlight(), 0);
+}
+
 } // namespace
 } // namespace engine
