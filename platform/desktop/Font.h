@@ -1,5 +1,8 @@
 #pragma once
 // A TrueType font baked once into a signed-distance atlas, so one bake serves every text size.
+// Atlas texels hold kFieldOnEdge on the outline, rising by kFieldOnEdge / kFieldPadding per pixel
+// (at bakeSize()) inside and falling as much outside; each glyph's box has kFieldPadding pixels
+// of margin.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,11 +21,15 @@ public:
         bool visible = false;
     };
 
+    static constexpr int kFieldPadding = 5;
+    static constexpr int kFieldOnEdge = 128;
+
     // DejaVu Sans from its usual place, else the first DejaVuSans.ttf under /usr/share/fonts;
     // empty when none is installed.
     static std::string findSystemFont();
 
-    // Reads and bakes the font; false with error() on failure.
+    // Reads and bakes the font, or takes the process's earlier bake of the same file (unchanged
+    // since); false with error() on failure.
     bool load(const std::string& path);
     bool loaded() const { return !glyphs_.empty(); }
     const std::string& error() const { return error_; }
@@ -45,6 +52,8 @@ public:
     static std::uint32_t nextCodepoint(std::string_view text, std::size_t& i);
 
 private:
+    bool bake(const std::string& path);
+
     std::vector<std::uint8_t> atlas_;
     std::vector<Glyph> glyphs_;
     std::vector<std::uint32_t> extraCodepoints_; // sorted; their glyphs follow the Latin-1 ones
