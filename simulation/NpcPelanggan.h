@@ -1,7 +1,8 @@
 #pragma once
 // A customer: walks by its navigation agent, shows what it does through the animator's "Speed"
 // and "duduk", is renamed after the route id of the place it is sent to, and walks out through
-// Kembali. Its needs (sleeping, smoking, orders) are the same class.
+// Kembali. It may fall asleep, smoke or order coffee, cola or noodles; each need shows in a bubble,
+// asks staff or the camera for help, and pays a coin pile and experience when it is served.
 #include "simulation/Mainan.h"
 
 #include "platform/Animator.h"
@@ -16,6 +17,7 @@ class ChangeCamera;
 class CoinSpawner;
 class GameVariable;
 class IdCreator;
+class KaryawanKopi;
 class LevelSistem;
 class ManagerKaryawanKopi;
 class ManagerKaryawanSecurity;
@@ -31,7 +33,7 @@ public:
     engine::Ref<engine::Canvas> canvasss;
     engine::Ref<engine::GameObject> canvas;
 
-    // Needs: the flags stations and staff wait on. Until needs are in, nothing sets them.
+    // Needs: the flags the cashier and stations wait on and staff read. At most one is set at a time.
     engine::Ref<engine::GameObject> indikatorTidur;
     engine::Ref<engine::Image> imageDurasiTidur;
     float waktuBangunin = 0;
@@ -89,6 +91,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The player standing at the customer serves its needs.
+    void OnTriggerStay(engine::Collider& other) override;
 
     // Movement and poses.
     void Kekasir(engine::Transform& transform1, engine::Vector3 posKembali);
@@ -108,8 +112,32 @@ public:
     void IsRokok();
     void IsPesanKopi();
     void IsPesanMie();
+    bool IsKetoilet();
+    bool IsKeKasur();
+    bool IsKeMesinCapit();
+    // A barista hands over an item of the order's tag ("Kopi", "Cola" or "Mie"); lasts one frame.
+    engine::Routine DikasihBarista(KaryawanKopi& karyawan, std::string key);
+    // A guard stands by while the smoking (or else sleeping) countdown runs down, once a frame.
+    engine::Routine DitegurSecurity();
 
 private:
+    void PesanKopi();
+    void PesanCola();
+    engine::Routine KurangiWaktuKopi();
+    engine::Routine KurangiWaktuCola();
+    engine::Routine KurangiWaktuMie();
+    // One order's countdown, for its own flag, indicator and fill bar.
+    engine::Routine KurangiWaktuPesanan(bool NpcPelanggan::*pesan,
+                                        engine::Ref<engine::GameObject> NpcPelanggan::*indikator,
+                                        engine::Ref<engine::Image> NpcPelanggan::*imageDurasi);
+    void FindServices();
+    void MintaSecurity();
+    void Bayar(int coin, float exp);
+    void Tampilkan(engine::Ref<engine::GameObject>& indikator, engine::Ref<engine::Image>& imageDurasi);
+    void Sembunyikan(engine::Ref<engine::GameObject>& indikator);
+    bool AdaKebutuhan() const;
+    void SelesaiTidur();
+    void SelesaiRokok();
     void SpawnCoin();
     void SetDestination(const engine::Vector3& target);
     void SetStopped(bool stopped);
