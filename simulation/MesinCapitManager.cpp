@@ -6,7 +6,7 @@
 using namespace engine;
 
 bool MesinCapitManager::Undi(NpcPelanggan& npc) {
-    return npc.chanceKeMesinCapit >= Random::Range(1, 101);
+    return npc.IsKeMesinCapit();
 }
 
 void MesinCapitManager::PilihUnit() {

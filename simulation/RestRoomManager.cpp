@@ -6,7 +6,7 @@
 using namespace engine;
 
 bool RestRoomManager::Undi(NpcPelanggan& npc) {
-    return npc.chanceKeKasur >= Random::Range(1, 101);
+    return npc.IsKeKasur();
 }
 
 void RestRoomManager::PilihUnit() {
