@@ -2,12 +2,26 @@
 
 #include "staff/KaryawanKopi.h"
 
+#include "platform/Physics.h"
+
 #include <algorithm>
 
 using namespace engine;
 
 void KaryawanKopiPickup::Start() {
     karyawanKopi = GetComponent<KaryawanKopi>();
+}
+
+void KaryawanKopiPickup::Pickup(GameObject& item) {
+    // Carried items take no part in physics or trigger contacts.
+    if (auto* body = item.GetComponent<Rigidbody>()) Destroy(body);
+    if (auto* box = item.GetComponent<BoxCollider>()) Destroy(box);
+    // Listed at once; the stack's placement one item per frame comes with the staff stacks.
+    ListItemKopi.emplace_back(&item);
+    if (!karyawanKopi) karyawanKopi = GetComponent<KaryawanKopi>();
+    if (karyawanKopi) karyawanKopi->currentPickup += 1;
+    item.transform().SetParent(backpack ? &backpack->transform() : &transform(), true);
+    item.transform().setRotation(Quat::Identity());
 }
 
 bool KaryawanKopiPickup::CekItem(std::string_view objTag) {

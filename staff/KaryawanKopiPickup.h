@@ -1,6 +1,6 @@
 #pragma once
-// The barista's carried stack. So far only what a served customer needs: one item of a tag taken
-// off the placed items, bottom first.
+// The barista's carried stack. So far only what a supply point and a served customer need: an item
+// taken on, and one item of a tag taken off the placed items, bottom first.
 #include "platform/Engine.h"
 
 #include <string_view>
@@ -10,12 +10,15 @@ class KaryawanKopi;
 
 class KaryawanKopiPickup : public engine::Component {
 public:
+    // The point on the barista's back the items hang from; the barista itself when unset.
+    engine::Ref<engine::GameObject> backpack;
     // The placed items, bottom first.
     std::vector<engine::Ref<engine::GameObject>> ListItemKopi;
     engine::Ref<KaryawanKopi> karyawanKopi;
 
     void Start() override;
 
+    void Pickup(engine::GameObject& item);
     bool CekItem(std::string_view objTag);
     void RemoveItem(engine::GameObject& item);
 };
