@@ -4,6 +4,7 @@
 #include "core/LevelSistem.h"
 #include "scenes/game/GameSceneParts.h"
 
+#include "platform/Navigation.h"
 #include "platform/Physics.h"
 
 #include <string>
@@ -65,31 +66,28 @@ void Marker(Scene& scene, AktifasiKasir& zone) {
     zone.textPrice = &text;
 }
 
-AktifasiKasir& Zone(GameSceneContext& ctx, Transform& parent, const cfg::ZoneConfig& c) {
+} // namespace
+
+AktifasiKasir& BuildZone(GameSceneContext& ctx, Transform& parent, const char* name, Vector3 position,
+                         int price, int minimumLevel, float increaseLevel) {
     Scene& scene = ctx.scene;
-    GameObject& object = scene.CreateObject(c.name, &parent);
-    object.transform().setPosition(c.position);
+    GameObject& object = scene.CreateObject(name, &parent);
+    object.transform().setPosition(position);
     auto* trigger = object.AddComponent<BoxCollider>();
     trigger->isTrigger = true;
     trigger->size = cfg::kZoneTriggerSize;
     trigger->center = Vector3(0, cfg::kZoneTriggerSize.y * 0.5f, 0);
 
     AktifasiKasir& zone = *object.AddComponent<AktifasiKasir>();
-    zone.price = c.price;
-    zone.minimumLevel = c.minimumLevel;
-    zone.increaseLevel = c.increaseLevel;
+    zone.price = price;
+    zone.minimumLevel = minimumLevel;
+    zone.increaseLevel = increaseLevel;
     zone.gameVariable = ctx.gameVariable;
     zone.buildObjekClass = ctx.buildObjek;
     Marker(scene, zone);
-
-    GameObject& build = scene.CreateObject(c.build, &parent);
-    build.transform().setPosition(c.buildPosition);
-    SetLook(build, c.buildLook);
-    zone.buildObj = &build;
     return zone;
 }
 
-// A zone hidden by its level shows itself when a level-up panel closes at a level that allows it.
 void OfferOnLevelUp(LevelSistem& level, AktifasiKasir& zone) {
     const Ref<AktifasiKasir> offered = &zone;
     for (const Ref<GameObject>& control : {level.button, level.button2, level.noThanks, level.noThanks2}) {
@@ -101,8 +99,6 @@ void OfferOnLevelUp(LevelSistem& level, AktifasiKasir& zone) {
     }
 }
 
-} // namespace
-
 void BuildZones(GameSceneContext& ctx) {
     Scene& scene = ctx.scene;
     scene.SetExecutionOrder<BuildObjek>(BuildObjek::kExecutionOrder);
@@ -112,14 +108,23 @@ void BuildZones(GameSceneContext& ctx) {
     GameObject& zones = scene.CreateObject("Zones");
     // Bound effects only set state, so the second raise at start (a silent completion followed by
     // the restore) changes nothing.
-    ctx.zoneMejaKasir = &Zone(ctx, zones.transform(), cfg::kZoneMejaKasir);
+    const cfg::ZoneConfig& desk = cfg::kZoneMejaKasir;
+    ctx.zoneMejaKasir = &BuildZone(ctx, zones.transform(), desk.name, desk.position, desk.price,
+                                   desk.minimumLevel, desk.increaseLevel);
+    GameObject& build = scene.CreateObject(desk.build, &zones.transform());
+    build.transform().setPosition(desk.buildPosition);
+    SetLook(build, desk.buildLook);
+    // The player walks round the desk; customers queue in front of it.
+    build.AddComponent<BoxCollider>()->size = desk.buildLook.size;
+    // Its footprint stays out of the walking mesh before it is bought too, so buying needs no new bake.
+    GameObject& footprint = scene.CreateObject("FootprintMejaKasir", &ctx.cafe->transform());
+    footprint.transform().setPosition(desk.buildPosition);
+    footprint.AddComponent<NavMeshObstacleBox>()->size = desk.buildLook.size;
+    ctx.zoneMejaKasir->buildObj = &build;
     const Ref<GameVariable> gameVariable = ctx.gameVariable;
     ctx.zoneMejaKasir->onAktif.AddListener([gameVariable] {
         if (gameVariable) gameVariable->MejaKasirAktif = true;
     });
-
-    ctx.zonePc1 = &Zone(ctx, zones.transform(), cfg::kZonePc1);
-    OfferOnLevelUp(*ctx.levelSistem, *ctx.zonePc1);
 }
 
 } // namespace scenes

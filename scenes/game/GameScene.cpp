@@ -7,7 +7,7 @@ namespace scenes {
 using namespace engine;
 
 void BuildGameScene(Scene& scene) {
-    GameSceneContext ctx{scene};
+    GameSceneContext ctx(scene);
     BuildServices(ctx);
     BuildSave(ctx);
     BuildCafe(ctx);
@@ -19,7 +19,11 @@ void BuildGameScene(Scene& scene) {
     BuildVisits(ctx);
     BuildLevels(ctx);
     BuildZones(ctx);
+    BuildStations(ctx);
+    BuildTrash(ctx);
     BuildObjectives(ctx);
+    BuildStaff(ctx);
+    BuildQueue(ctx);
     BuildGate(ctx);
 }
 

@@ -223,14 +223,214 @@ constexpr ZoneConfig kZoneMejaKasir{"ZoneMejaKasir",
                                     "MejaKasir",
                                     {-5.0f, 0.0f, 4.6f},
                                     {Shape::Box, {3.0f, 1.0f, 1.0f}, {0.55f, 0.35f, 0.2f}}};
-constexpr ZoneConfig kZonePc1{"ZonePc1",
-                              {7.0f, 0.0f, 6.0f},
-                              60,
-                              2,
-                              5.0f,
-                              "Pc1",
-                              {7.0f, 0.0f, 8.4f},
-                              {Shape::Box, {1.6f, 1.2f, 0.8f}, {0.2f, 0.2f, 0.25f}}};
+
+// The café's customers: the entrance queue from the cashier towards the gate, where they come in
+// and go out. Slot 0 is inside the cashier's volume, and only slot 0.
+constexpr int kMaxNpc = 6;
+constexpr int kSpawnInterval = 6;
+constexpr std::array<Vector3, kMaxNpc> kQueueSlots{{
+    {-5.0f, 0.0f, 3.3f},
+    {-5.0f, 0.0f, 2.4f},
+    {-5.0f, 0.0f, 1.5f},
+    {-5.0f, 0.0f, 0.6f},
+    {-5.0f, 0.0f, -0.3f},
+    {-5.0f, 0.0f, -1.2f},
+}};
+// The very first customer of a save comes in just inside the gate; the others on the street.
+constexpr Vector3 kFirstSpawnPoint{-8.0f, 0.0f, -8.8f};
+constexpr Vector3 kSpawnPoint{-10.8f, 0.0f, -12.8f};
+// Leaving customers walk here, where the exit takes them away.
+constexpr Vector3 kExitPoint{-5.2f, 0.0f, -12.8f};
+constexpr Vector3 kExitTrigger{1.2f, 2.0f, 1.2f};
+// The customer: a figure walking on the mesh, with its trigger volume.
+constexpr float kNpcRadius = 0.3f;
+constexpr float kNpcHeight = 1.7f;
+constexpr float kNpcSpeed = 2.5f;
+constexpr float kNpcAcceleration = 12.0f;
+constexpr float kNpcAngularSpeed = 540.0f;
+// Its needs: how long the player stands at a sleeper or a smoker, how long an order waits, and the
+// chances in percent (drinks need the kitchen, noodles their counter, facilities their rooms).
+constexpr float kWaktuBangunin = 3.0f;
+constexpr float kWaktuBanguninRokok = 3.0f;
+constexpr float kWaktuNungguPesanan = 30.0f;
+constexpr float kChancePesanKopi = 30.0f;
+constexpr float kChancePesanMie = 20.0f;
+constexpr float kChanceKeToilet = 30.0f;
+constexpr int kChanceKeKasur = 20;
+constexpr int kChanceKeMesinCapit = 20;
+// The need bubble over the head: one sign per need, each with its countdown bar.
+constexpr float kBubbleHeight = 2.3f;
+constexpr Vector2 kBubbleSize{220.0f, 120.0f};
+constexpr float kBubbleScale = 0.01f;
+constexpr float kBubbleFontSize = 40.0f;
+struct NeedSign {
+    const char* name;
+    const char* text;
+    Color color;
+};
+// In the order tidur, rokok, kopi, cola, mie.
+constexpr std::array<NeedSign, 5> kNeedSigns{{
+    {"IndikatorTidur", "Zzz", {0.35f, 0.45f, 0.9f}},
+    {"IndikatorRokok", "SMOKE", {0.5f, 0.5f, 0.5f}},
+    {"IndikatorKopi", "COFFEE", {0.55f, 0.35f, 0.2f}},
+    {"IndikatorCola", "COLA", {0.85f, 0.15f, 0.15f}},
+    {"IndikatorMie", "NOODLES", {0.95f, 0.75f, 0.2f}},
+}};
+constexpr Look kSmokeLook{Shape::Sphere, {0.3f, 0.3f, 0.3f}, {0.8f, 0.8f, 0.82f, 0.6f}};
+constexpr Vector3 kHeadLocal{0.0f, 1.65f, 0.15f};
+
+// The cashier: its volume around queue slot 0, the desk volume where the player stands behind the
+// desk, and the coin slots beside the desk where payments are laid.
+constexpr Vector3 kKasirTriggerCenter{-5.0f, 1.0f, 3.3f};
+constexpr Vector3 kKasirTriggerSize{1.2f, 2.0f, 0.8f};
+constexpr Vector3 kMejaKasirTriggerCenter{-5.0f, 1.0f, 6.0f};
+constexpr Vector3 kMejaKasirTriggerSize{2.6f, 2.0f, 1.4f};
+constexpr std::array<Vector3, 4> kKasirCoinSlots{{
+    {-7.3f, 0.0f, 3.4f},
+    {-7.3f, 0.0f, 4.3f},
+    {-7.3f, 0.0f, 5.2f},
+    {-7.3f, 0.0f, 6.1f},
+}};
+constexpr Look kMejaKasirLook{Shape::Box, {3.0f, 1.0f, 1.0f}, {0.55f, 0.35f, 0.2f}};
+
+// Game stations: each stands against the north wall behind its build zone and shows three parts per
+// level: the desk (named "meja", never spun in a mess), the device and the seat the customer walks
+// to. The level table holds the income per play and the price of reaching each level (the first
+// entry's price buys the station).
+struct StationLevel {
+    int level;
+    int keuntungan;
+    int hargaUpgrade;
+    Color device;
+    Color seat;
+};
+enum class StationType { Pc = 0, Console = 1, Arcade = 2, VR = 3 };
+struct StationConfig {
+    const char* zone;
+    const char* name;
+    StationType type;
+    bool pcZero;
+    float x;
+    int minimumLevel;
+    float increaseLevel;
+    float waktuBermain;
+    Look meja;
+    Look device;
+    Vector3 deviceLocal;
+    Look seat;
+    std::array<StationLevel, 5> levels;
+};
+// Relative to the station's own place: the desk stands at the back, the seat in front of it, and
+// the customer sits facing the desk.
+constexpr float kStationZ = 8.6f;
+constexpr float kZoneZ = 5.8f;
+constexpr Vector3 kMejaLocal{0.0f, 0.4f, 0.5f};
+constexpr Vector3 kSeatLocal{0.0f, 0.0f, -0.6f};
+constexpr Vector3 kDudukLocal{0.0f, 0.0f, -0.45f};
+// The volume where the customer arrives and the player picks trash up and cleans.
+constexpr Vector3 kStationTriggerCenter{0.0f, 1.0f, -1.0f};
+constexpr Vector3 kStationTriggerSize{2.8f, 2.0f, 2.4f};
+// Trash falls onto this box in front of the seat.
+constexpr Vector3 kTrashBoxCenter{0.0f, 0.0f, -1.6f};
+constexpr Vector3 kTrashBoxSize{2.2f, 0.0f, 0.8f};
+constexpr std::array<StationConfig, 4> kStations{{
+    {"ZonePc1",
+     "Pc1",
+     StationType::Pc,
+     true,
+     10.0f,
+     2,
+     5.0f,
+     10.0f,
+     {Shape::Box, {2.0f, 0.8f, 0.8f}, {0.45f, 0.3f, 0.2f}},
+     {Shape::Box, {0.9f, 0.6f, 0.1f}, {0.15f, 0.15f, 0.18f}},
+     {0.0f, 1.1f, 0.6f},
+     {Shape::Cylinder, {0.6f, 0.5f, 0.6f}, {0.3f, 0.3f, 0.35f}},
+     {{{1, 10, 60, {0.15f, 0.15f, 0.18f}, {0.3f, 0.3f, 0.35f}},
+       {2, 14, 150, {0.2f, 0.2f, 0.3f}, {0.7f, 0.2f, 0.2f}},
+       {3, 18, 300, {0.1f, 0.3f, 0.5f}, {0.2f, 0.5f, 0.8f}},
+       {4, 24, 600, {0.3f, 0.1f, 0.4f}, {0.9f, 0.6f, 0.1f}},
+       {5, 30, 1000, {0.05f, 0.05f, 0.05f}, {0.95f, 0.1f, 0.5f}}}}},
+    {"ZoneConsole1",
+     "Console1",
+     StationType::Console,
+     false,
+     6.0f,
+     3,
+     5.0f,
+     12.0f,
+     {Shape::Box, {2.2f, 0.6f, 0.7f}, {0.35f, 0.25f, 0.2f}},
+     {Shape::Box, {1.4f, 0.8f, 0.1f}, {0.1f, 0.1f, 0.12f}},
+     {0.0f, 1.1f, 0.6f},
+     {Shape::Box, {1.0f, 0.45f, 0.6f}, {0.55f, 0.2f, 0.25f}},
+     {{{1, 15, 150, {0.1f, 0.1f, 0.12f}, {0.55f, 0.2f, 0.25f}},
+       {2, 20, 300, {0.15f, 0.15f, 0.2f}, {0.2f, 0.45f, 0.3f}},
+       {3, 26, 600, {0.1f, 0.2f, 0.4f}, {0.25f, 0.3f, 0.7f}},
+       {4, 33, 1000, {0.25f, 0.1f, 0.3f}, {0.85f, 0.55f, 0.15f}},
+       {5, 40, 1600, {0.05f, 0.05f, 0.05f}, {0.9f, 0.15f, 0.45f}}}}},
+    {"ZoneArcade1",
+     "Arcade1",
+     StationType::Arcade,
+     false,
+     2.0f,
+     4,
+     5.0f,
+     8.0f,
+     {Shape::Box, {1.2f, 0.8f, 0.8f}, {0.2f, 0.2f, 0.45f}},
+     {Shape::Box, {1.1f, 1.2f, 0.6f}, {0.75f, 0.2f, 0.2f}},
+     {0.0f, 1.4f, 0.5f},
+     {Shape::Cylinder, {0.5f, 0.6f, 0.5f}, {0.25f, 0.25f, 0.3f}},
+     {{{1, 12, 200, {0.75f, 0.2f, 0.2f}, {0.25f, 0.25f, 0.3f}},
+       {2, 16, 400, {0.2f, 0.6f, 0.3f}, {0.6f, 0.2f, 0.2f}},
+       {3, 20, 700, {0.2f, 0.4f, 0.8f}, {0.2f, 0.4f, 0.7f}},
+       {4, 25, 1100, {0.8f, 0.6f, 0.1f}, {0.8f, 0.55f, 0.1f}},
+       {5, 30, 1700, {0.6f, 0.1f, 0.6f}, {0.9f, 0.2f, 0.5f}}}}},
+    {"ZoneVr1",
+     "Vr1",
+     StationType::VR,
+     false,
+     -2.0f,
+     5,
+     5.0f,
+     15.0f,
+     {Shape::Box, {2.0f, 0.1f, 2.0f}, {0.2f, 0.25f, 0.35f}},
+     {Shape::Cylinder, {0.3f, 1.4f, 0.3f}, {0.6f, 0.6f, 0.65f}},
+     {0.8f, 0.7f, 0.5f},
+     {Shape::Cylinder, {0.7f, 0.3f, 0.7f}, {0.3f, 0.6f, 0.8f}},
+     {{{1, 25, 400, {0.6f, 0.6f, 0.65f}, {0.3f, 0.6f, 0.8f}},
+       {2, 32, 700, {0.7f, 0.7f, 0.75f}, {0.3f, 0.8f, 0.6f}},
+       {3, 40, 1100, {0.3f, 0.3f, 0.35f}, {0.8f, 0.5f, 0.2f}},
+       {4, 50, 1600, {0.9f, 0.8f, 0.3f}, {0.8f, 0.3f, 0.3f}},
+       {5, 60, 2400, {0.1f, 0.1f, 0.1f}, {0.9f, 0.2f, 0.6f}}}}},
+}};
+// The bars over a station (play, trash, mess), and its screen on the device.
+constexpr float kStationBarHeight = 2.4f;
+constexpr Vector2 kStationBarSize{200.0f, 26.0f};
+constexpr float kStationCanvasScale = 0.01f;
+constexpr Color kBarBack{0.1f, 0.1f, 0.15f, 0.7f};
+constexpr Color kBarPlay{0.35f, 0.8f, 0.35f};
+constexpr Color kBarTrash{0.9f, 0.55f, 0.15f};
+constexpr Color kBarMess{0.3f, 0.6f, 0.95f};
+constexpr float kMonitorInterval = 0.5f;
+constexpr std::array<const char*, 8> kMonitorPictures{"screen 0", "screen 1", "screen 2", "screen 3",
+                                                      "screen 4", "screen 5", "screen 6", "screen 7"};
+constexpr Look kBurstCleanLook{Shape::Sphere, {1.0f, 1.0f, 1.0f}, {0.7f, 0.95f, 1.0f, 0.7f}};
+
+// Trash: the items a play leaves, and the bins they are thrown into.
+struct TrashLook {
+    const char* name;
+    Look look;
+};
+constexpr std::array<TrashLook, 3> kTrashTemplates{{
+    {"Botol", {Shape::Cylinder, {0.16f, 0.35f, 0.16f}, {0.3f, 0.75f, 0.4f}}},
+    {"Kaleng", {Shape::Cylinder, {0.18f, 0.25f, 0.18f}, {0.85f, 0.2f, 0.2f}}},
+    {"Kertas", {Shape::Sphere, {0.25f, 0.25f, 0.25f}, {0.92f, 0.92f, 0.85f}}},
+}};
+constexpr float kTrashSpawnHeight = 1.0f;
+constexpr std::array<Vector3, 2> kBins{{{8.0f, 0.0f, 3.0f}, {0.0f, 0.0f, 3.0f}}};
+constexpr Look kBinLook{Shape::Cylinder, {0.8f, 1.0f, 0.8f}, {0.25f, 0.4f, 0.3f}};
+constexpr Vector3 kBinTrigger{1.8f, 2.0f, 1.8f};
+constexpr Vector3 kBinUnloadLocal{0.0f, 0.0f, -1.0f};
 
 // Objectives: the notice panel that offers to start them, the mission board that opens it again,
 // and the steps in order. Steps 2 (a customer spawned) and 3 (the tutorial station cleaned) are

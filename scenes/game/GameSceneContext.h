@@ -6,6 +6,7 @@
 #include "platform/UI.h"
 
 #include <array>
+#include <vector>
 
 class AktifasiKasir;
 class AudioManager;
@@ -19,6 +20,10 @@ class IdCreator;
 class IklanController;
 class IklanRewarded;
 class LevelSistem;
+class Mainan;
+class NpcSpawner;
+class TrashSpawner;
+class TriggerNpcKasir;
 class NotifikasiSistem;
 class ObjektifMisi;
 class PlayerController;
@@ -30,6 +35,7 @@ class Tralis;
 namespace scenes {
 
 struct GameSceneContext {
+    explicit GameSceneContext(engine::Scene& s) : scene(s) {}
     engine::Scene& scene;
 
     // Services (BuildServices).
@@ -79,6 +85,15 @@ struct GameSceneContext {
     BuildObjek* buildObjek = nullptr;
     AktifasiKasir* zoneMejaKasir = nullptr;
     AktifasiKasir* zonePc1 = nullptr;
+
+    // The game stations in the order of the content, and the tutorial station (BuildStations).
+    std::vector<Mainan*> stations;
+    Mainan* pcZero = nullptr;
+    // Trash (BuildTrash).
+    TrashSpawner* trashSpawner = nullptr;
+    // Customers and the cashier (BuildQueue).
+    NpcSpawner* npcSpawner = nullptr;
+    TriggerNpcKasir* triggerNpcKasir = nullptr;
 
     // The objectives with their notice panel, and the mission board that opens it (BuildObjectives).
     ObjektifMisi* objektifMisi = nullptr;

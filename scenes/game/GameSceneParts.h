@@ -28,6 +28,19 @@ void BuildVisits(GameSceneContext& ctx);
 void BuildLevels(GameSceneContext& ctx);
 // The pop-in service and the build zones: the cashier desk, and the first station from level 2.
 void BuildZones(GameSceneContext& ctx);
+// A build zone with its marker, label and bar under parent; what it builds is set by the caller.
+AktifasiKasir& BuildZone(GameSceneContext& ctx, engine::Transform& parent, const char* name,
+                         engine::Vector3 position, int price, int minimumLevel, float increaseLevel);
+// A zone hidden by its level shows itself when a level-up panel closes at a level that allows it.
+void OfferOnLevelUp(LevelSistem& level, AktifasiKasir& zone);
+// The game stations, each bought in its zone, with its level table, bars and screen.
+void BuildStations(GameSceneContext& ctx);
+// Trash: the spawner with its item templates, and the bins.
+void BuildTrash(GameSceneContext& ctx);
+// The staff: their dispatchers.
+void BuildStaff(GameSceneContext& ctx);
+// Customers: the template, the spawner and its entrance queue, the exit, the cashier and its desk.
+void BuildQueue(GameSceneContext& ctx);
 // The objectives, their notice panel and start button, the mission board that opens the panel
 // again, and the steps' bindings to the zones.
 void BuildObjectives(GameSceneContext& ctx);

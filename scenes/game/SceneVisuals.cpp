@@ -2,6 +2,8 @@
 
 #include "scenes/game/GameSceneParts.h"
 
+#include "simulation/NpcCustomization.h"
+
 #include "platform/Render.h"
 
 namespace scenes {
@@ -35,6 +37,15 @@ Visual& visualOf(GameObject& object) {
 
 void SetLook(GameObject& object, const game_config::Look& look) {
     visualOf(object).AddPart(kindOf(look.shape), look.size, look.color);
+}
+
+void AddCustomerLook(GameObject& object) {
+    Visual& visual = visualOf(object);
+    CharacterLook().AddCustomerTo(visual);
+    // The looks are chosen at start, one variant per body slot; the shirt is never left off.
+    auto& customization = *object.AddComponent<NpcCustomization>();
+    for (BodySlot& slot : visual.slots)
+        customization.bodyParts.push_back({&visual, slot.name, slot.variants});
 }
 
 void SetCharacterLook(GameObject& object, const game_config::Look& look) {

@@ -10,4 +10,7 @@ namespace scenes {
 // as tall as the look.
 void SetCharacterLook(engine::GameObject& object, const game_config::Look& look);
 
+// A customer's figure with its replaceable body parts, and the random choice of them at start.
+void AddCustomerLook(engine::GameObject& object);
+
 } // namespace scenes

@@ -6,6 +6,9 @@
 #include "core/SaveGame.h"
 #include "core/Tralis.h"
 #include "scenes/SceneList.h"
+#include "simulation/LevelMainan.h"
+#include "simulation/Mainan.h"
+#include "simulation/NpcSpawner.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
@@ -191,6 +194,12 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     cam.jumlahTempatCola = 1;
     cam.jumlahTempatMie = 2;
     cam.jumlahTempatBoneka = 1;
+    r().scene().FindObjectOfType<NpcSpawner>(true)->firstSpawn = true;
+    Mainan& pc = *zone("ZonePc1").GetComponentInChildren<Mainan>(true);
+    pc.firstPlay = true;
+    pc.firstClean = true;
+    pc.GetComponent<LevelMainan>()->currentLevel = 3;
+    pc.GetComponent<LevelMainan>()->currentIndex = 2;
     std::vector<Coin3D*> piles = FindObjectsOfType<Coin3D>();
     ASSERT_GE(piles.size(), 2u);
     piles[0]->ammount = 33;
@@ -213,6 +222,11 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     EXPECT_EQ(ChangeCamera::Instace->jumlahTempatMie, 2);
     EXPECT_EQ(zone("ZonePc1").currentPrice, 17);
     EXPECT_TRUE(zone("ZoneMejaKasir").aktif);
+    EXPECT_TRUE(r().scene().FindObjectOfType<NpcSpawner>(true)->firstSpawn);
+    Mainan& pcAgain = *zone("ZonePc1").GetComponentInChildren<Mainan>(true);
+    EXPECT_TRUE(pcAgain.firstPlay && pcAgain.firstClean);
+    EXPECT_EQ(pcAgain.GetComponent<LevelMainan>()->currentLevel, 3);
+    EXPECT_EQ(pcAgain.GetComponent<LevelMainan>()->currentIndex, 2);
     EXPECT_EQ(FindObjectsOfType<Coin3D>().size(), piles.size());
     bool moved = false, amount = false;
     for (Coin3D* pile : FindObjectsOfType<Coin3D>()) {
@@ -237,6 +251,9 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
         {"SkillPlayer", {"levelSkill"}},
         {"BottomNavigation", {"bukaSkill"}},
         {"Tralis", {"firstOpen"}},
+        {"NpcSpawner", {"firstSpawn"}},
+        {"Mainan", {"firstPlay", "firstClean"}},
+        {"LevelMainan", {"currentLevel", "currentIndex"}},
     };
     Start();
     PressF3();
@@ -266,6 +283,7 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
     for (const auto& [cls, fields] : table)
         EXPECT_GT(records[cls], 0) << cls;
     EXPECT_EQ(records["SkillPlayer"], 3) << "one record per panel";
+    EXPECT_EQ(records["Mainan"], records["LevelMainan"]) << "every station has its level";
 }
 
 TEST_F(GameSceneSave, ANewGameWritesItsFirstFileAfterThirtySeconds) {
