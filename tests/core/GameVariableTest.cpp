@@ -54,7 +54,10 @@ TEST(FormatNumber, TakesTheSeparatorOfTheUsersLocale) {
     ScopedEnv path("LOCPATH", comma.folder().c_str());
     ScopedEnv all("LC_ALL", CommaLocale::name);
     HeadlessRunner r; // a new run of the game, on a machine set to a comma locale
-    EXPECT_EQ(GameVariable::FormatNumber(1500.0f), "1,5k");
+    {
+        const CommaLocale::Lookup lookup; // the first text looks the separator up
+        EXPECT_EQ(GameVariable::FormatNumber(1500.0f), "1,5k");
+    }
     EXPECT_EQ(GameVariable::FormatNumber(12.25f), "12,3");
     EXPECT_EQ(GameVariable::FormatNumber(1000.0f), "1k");
 }

@@ -23,6 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The window drawn without a display. The GL driver's own allocations outlive the run, so the leak
+// checker of a sanitizer build is off for it; memory errors are still caught.
+const std::string kWindowEnv = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0";
+
 struct Output {
     int status = -1;
     std::vector<std::string> lines;
@@ -121,7 +125,7 @@ TEST_F(CafeRun, TestAndPictureRunsLeaveThePlayersSaveAsItWas) {
     };
     for (const auto& args : runs) {
         SCOPED_TRACE(args.front());
-        const Output run = Cafe(args, "SDL_VIDEODRIVER=offscreen");
+        const Output run = Cafe(args, kWindowEnv);
         ASSERT_EQ(run.status, 0) << (run.lines.empty() ? "" : run.lines.back());
         ASSERT_FALSE(run.lines.empty());
         // Its own folder, named first, and gone at the end.
@@ -168,7 +172,7 @@ TEST_F(CafeRun, AGivenSaveFolderIsTheOneReadAndWritten) {
 
 TEST_F(CafeRun, OnlyTheWindowsPlayWritesThePlayersSave) {
     // The window, drawn without a display: a play of the game, which ends after its frames.
-    const Output run = Cafe({"--frames", "3"}, "SDL_VIDEODRIVER=offscreen");
+    const Output run = Cafe({"--frames", "3"}, kWindowEnv);
     ASSERT_FALSE(run.lines.empty());
     if (run.lines.size() > 1 && run.lines[1].find("this build has no window") != std::string::npos)
         GTEST_SKIP() << "built without the window";

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 class CommaLocale {
 public:
     static constexpr const char* name = "de_DE";
@@ -25,9 +29,31 @@ public:
         ok_ = std::system(command.c_str()) != -1 && std::filesystem::exists(folder_ / name / "LC_NUMERIC");
     }
 
+    // The C library keeps the LOCPATH it parsed for a lookup and never frees it: the leak checker
+    // looks away while one scope of lookups runs.
+    class Lookup {
+    public:
+        Lookup() {
+#ifdef __SANITIZE_ADDRESS__
+            __lsan_disable();
+#endif
+        }
+        ~Lookup() {
+#ifdef __SANITIZE_ADDRESS__
+            __lsan_enable();
+#endif
+        }
+        Lookup(const Lookup&) = delete;
+        Lookup& operator=(const Lookup&) = delete;
+    };
+
     // False when localedef is missing or failed.
-    bool ok() const { return ok_; }
-    const std::filesystem::path& folder() const { return folder_.path(); }
+    bool ok() const {
+        return ok_;
+    }
+    const std::filesystem::path& folder() const {
+        return folder_.path();
+    }
 
 private:
     TempFolder folder_;

@@ -159,6 +159,7 @@ TEST(DeviceNumbers, TheSeparatorIsTheNamedLocalesAndAPointWhenItIsNotInstalled) 
     CommaLocale comma;
     if (!comma.ok()) GTEST_SKIP() << "localedef could not build a test locale";
     ScopedEnv path("LOCPATH", comma.folder().c_str());
+    const CommaLocale::Lookup lookup;
     EXPECT_EQ(Device::DecimalSeparatorOf(CommaLocale::name), ",");
     EXPECT_EQ(Device::DecimalSeparatorOf("C"), ".");
 }
@@ -180,7 +181,10 @@ TEST(DeviceNumbers, TheDeviceTakesTheUsersSeparatorAndLeavesTheProcessLocaleAlon
     ScopedEnv lang("LANG", "C");
 
     Device device;
-    EXPECT_EQ(device.decimalSeparator(), ",");
+    {
+        const CommaLocale::Lookup lookup;
+        EXPECT_EQ(device.decimalSeparator(), ",");
+    }
     // The C library still formats and reads numbers the C way.
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     char text[16];
@@ -194,6 +198,7 @@ TEST(DeviceNumbers, TheDeviceTakesTheUsersSeparatorAndLeavesTheProcessLocaleAlon
     EXPECT_EQ(device.decimalSeparator(), ",");
 
     ScopedEnv plain("LC_NUMERIC", "C");
+    const CommaLocale::Lookup lookup;
     EXPECT_EQ(Device().decimalSeparator(), ".");
 }
 
