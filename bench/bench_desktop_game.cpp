@@ -2,7 +2,8 @@
 // machine has (Mesa's software renderer on a server). Per frame: our own CPU work in the draw path
 // (scene walk, culling, figure poses, batching, UI layout and submission), the hand-over of the
 // batches to GL, the GL finishing the picture, the game's own frame, and the frames per second of
-// the whole loop; draw calls; operator new calls per warm frame.
+// the whole loop; the CPU time of the whole process per frame; draw calls; operator new calls per
+// warm frame.
 #include "../tests/support/AllocationCounter.h"
 #include "platform/Save.h"
 #include "platform/Settings.h"
@@ -10,6 +11,7 @@
 #include "scenes/SceneList.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +27,17 @@ using Clock = std::chrono::steady_clock;
 constexpr glm::ivec2 kSize(1280, 720);
 
 DesktopRunner* gRunner = nullptr;
+
+// CPU seconds of the whole process, the software rasterizer's threads included: steadier than
+// wall time on a busy machine.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 double since(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
@@ -47,6 +60,7 @@ void BM_DrawPath(benchmark::State& state) {
     Scene& scene = *r.scene();
     double submit = 0, sceneWalk = 0, endFrame = 0, finish = 0;
     long allocated = 0;
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
         const auto t0 = Clock::now();
         engine::AllocationCounter::start();
@@ -67,6 +81,7 @@ void BM_DrawPath(benchmark::State& state) {
         r.window().present();
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["cpu_us"] = (processCpuSeconds() - cpuStart) / n * 1e6;
     state.counters["submit_us"] = submit / n * 1e6;
     state.counters["scene_us"] = sceneWalk / n * 1e6;
     state.counters["endFrame_us"] = endFrame / n * 1e6;

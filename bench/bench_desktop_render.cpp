@@ -5,6 +5,7 @@
 #include "platform/desktop/Window.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -117,6 +118,17 @@ void drawUi(Renderer& r, int frame) {
     }
 }
 
+// CPU seconds of the whole process, the software rasterizer's threads included: steadier than
+// wall time on a busy machine.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 Window* gWindow = nullptr;
 Renderer* gRenderer = nullptr;
 
@@ -130,6 +142,7 @@ void BM_Frame(benchmark::State& state) {
     SceneLighting light;
     int frame = 0;
     double submitSeconds = 0, endSeconds = 0, finishSeconds = 0;
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
         auto t0 = Clock::now();
         r.beginFrame(kSize, cam, light, {0.5f, 0.7f, 0.9f, 1});
@@ -148,6 +161,7 @@ void BM_Frame(benchmark::State& state) {
         finishSeconds += std::chrono::duration<double>(t3 - t2).count();
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["cpu_us"] = (processCpuSeconds() - cpuStart) / n * 1e6;
     state.counters["meshItems"] = r.stats().meshItems;
     state.counters["uiItems"] = r.stats().uiItems;
     state.counters["drawCalls"] = r.stats().drawCalls;

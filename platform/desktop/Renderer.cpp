@@ -36,7 +36,8 @@ void Renderer::endFrame() {
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_.drawCalls = scene_.flush(camera_.viewProjection(glm::vec2(viewport_)), lighting_);
-    stats_.drawCalls += ui_.flush(viewport_);
+    stats_.uiDrawCalls = ui_.flush(viewport_);
+    stats_.drawCalls += stats_.uiDrawCalls;
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 
 struct FrameStats {
     int drawCalls = 0;
+    int uiDrawCalls = 0; // of drawCalls
     int meshItems = 0;
     int uiItems = 0; // quads, one per image or glyph
 };

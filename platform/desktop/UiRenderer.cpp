@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 namespace {
-
-constexpr std::uint8_t kShapeSolid = 0;
-constexpr std::uint8_t kShapeGlyph = 1;
-// Sprites follow, in the order of the Sprite enum.
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec4 aRect;
@@ -37,7 +34,10 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// One program per paint, and per paint with a radial fill, each compiled from this source with
+// PAINT (and RADIAL) defined: a software rasterizer runs every branch of a shader for every
+// fragment, so a shader that chose its shape per item cost the HUD as much as all shapes together.
+const char* kFragmentShader = R"(
 in vec2 vLocal;
 in vec2 vUv;
 in vec4 vColor;
@@ -60,10 +60,6 @@ float edge(vec2 p, vec2 a, vec2 b, vec2 inside) {
 float cover(float pixelDistance) { return clamp(0.5 - pixelDistance, 0.0, 1.0); }
 
 void main() {
-    // Sampled and differentiated before branching, where derivatives are still defined.
-    float field = texture(uAtlas, vUv).r;
-    float width = max(fwidth(field) * 0.6, 1e-4);
-
     vec2 halfSize = vSize * 0.5;
     vec2 p = vLocal * vSize - halfSize;  // pixels from the centre, y up
     float radius = min(halfSize.x, halfSize.y);
@@ -72,49 +68,51 @@ void main() {
     float coverage = 1.0;
     float shade = 1.0;
 
-    uint shape = vKind.x;
-    if (shape == 1u) {
-        coverage = smoothstep(0.5 - width, 0.5 + width, field);
-    } else if (shape == 2u) {
-        coverage = cover(roundBox(p, halfSize, radius * 0.4));
-    } else if (shape == 3u) {
-        coverage = cover(length(p) - radius);
-    } else if (shape == 4u) {
-        float t = radius * 0.18;
-        coverage = cover(abs(length(p) - (radius - t)) - t);
-    } else if (shape == 5u) {
-        float d = length(p);
-        coverage = cover(d - radius);
-        if (d > radius * 0.8) shade = 0.75;
-        else if (d > radius * 0.56 && d < radius * 0.64) shade = 0.85;
-        if (length((p + vec2(radius * 0.3, -radius * 0.3)) / vec2(1.0, 0.6)) < radius * 0.22) shade = 1.3;
-    } else if (shape == 6u) {
-        vec2 a = vec2(0.28, 0.12), b = vec2(0.72, 0.12), c = vec2(0.96, 0.38);
-        vec2 d = vec2(0.5, 0.92), e = vec2(0.04, 0.38), inside = vec2(0.5, 0.45);
-        float dist = max(max(edge(u, a, b, inside), edge(u, b, c, inside)),
-                         max(max(edge(u, c, d, inside), edge(u, d, e, inside)), edge(u, e, a, inside)));
-        coverage = cover(dist * unit);
-        if (u.y < 0.38) shade = abs(u.x - 0.5) < 0.16 ? 1.25 : 1.05;
-        else shade = u.x < 0.5 ? 0.9 : 0.7;
-    } else if (shape == 7u) {
-        vec2 a = vec2(0.5, 0.05), b = vec2(0.95, 0.5), c = vec2(0.05, 0.5), inside = vec2(0.5, 0.35);
-        float head = max(max(edge(u, a, b, inside), edge(u, b, c, inside)), edge(u, c, a, inside));
-        float shaft = roundBox(u - vec2(0.5, 0.7), vec2(0.17, 0.25), 0.0);
-        coverage = cover(min(head, shaft) * unit);
-    }
+#if PAINT == 1
+    float field = texture(uAtlas, vUv).r;
+    float width = max(fwidth(field) * 0.6, 1e-4);
+    coverage = smoothstep(0.5 - width, 0.5 + width, field);
+#elif PAINT == 2
+    coverage = cover(roundBox(p, halfSize, radius * 0.4));
+#elif PAINT == 3
+    coverage = cover(length(p) - radius);
+#elif PAINT == 4
+    float t = radius * 0.18;
+    coverage = cover(abs(length(p) - (radius - t)) - t);
+#elif PAINT == 5
+    float d = length(p);
+    coverage = cover(d - radius);
+    if (d > radius * 0.8) shade = 0.75;
+    else if (d > radius * 0.56 && d < radius * 0.64) shade = 0.85;
+    if (length((p + vec2(radius * 0.3, -radius * 0.3)) / vec2(1.0, 0.6)) < radius * 0.22) shade = 1.3;
+#elif PAINT == 6
+    vec2 a = vec2(0.28, 0.12), b = vec2(0.72, 0.12), c = vec2(0.96, 0.38);
+    vec2 d = vec2(0.5, 0.92), e = vec2(0.04, 0.38), inside = vec2(0.5, 0.45);
+    float dist = max(max(edge(u, a, b, inside), edge(u, b, c, inside)),
+                     max(max(edge(u, c, d, inside), edge(u, d, e, inside)), edge(u, e, a, inside)));
+    coverage = cover(dist * unit);
+    if (u.y < 0.38) shade = abs(u.x - 0.5) < 0.16 ? 1.25 : 1.05;
+    else shade = u.x < 0.5 ? 0.9 : 0.7;
+#elif PAINT == 7
+    vec2 a = vec2(0.5, 0.05), b = vec2(0.95, 0.5), c = vec2(0.05, 0.5), inside = vec2(0.5, 0.35);
+    float head = max(max(edge(u, a, b, inside), edge(u, b, c, inside)), edge(u, c, a, inside));
+    float shaft = roundBox(u - vec2(0.5, 0.7), vec2(0.17, 0.25), 0.0);
+    coverage = cover(min(head, shaft) * unit);
+#endif
 
-    uint fill = vKind.y;
     uint origin = vKind.z;
-    if (fill == 1u) {
+#ifdef RADIAL
+    // Clockwise turns from the top, then from the origin: bottom, right, top, left.
+    float turn = atan(p.x, p.y) / 6.28318531;
+    float start = origin == 0u ? 0.5 : origin == 1u ? 0.25 : origin == 3u ? 0.75 : 0.0;
+    turn = fract(turn - start + 2.0);
+    if (turn > vFill) coverage = 0.0;
+#elif PAINT != 1
+    if (vKind.y == 1u) {
         float along = origin == 1u ? 1.0 - vLocal.x : vLocal.x;
         coverage *= clamp((vFill - along) * vSize.x + 0.5, 0.0, 1.0);
-    } else if (fill == 2u && vFill < 1.0) {
-        // Clockwise turns from the top, then from the origin: bottom, right, top, left.
-        float turn = atan(p.x, p.y) / 6.28318531;
-        float start = origin == 0u ? 0.5 : origin == 1u ? 0.25 : origin == 3u ? 0.75 : 0.0;
-        turn = fract(turn - start + 2.0);
-        if (turn > vFill) coverage = 0.0;
     }
+#endif
     if (coverage <= 0.0) discard;
     fragColor = vec4(min(vColor.rgb * shade, vec3(1.0)), vColor.a * coverage);
 }
@@ -134,9 +132,8 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::init(const Font& font, std::string& error) {
     font_ = &font;
-    if (!program_.build(kVertexShader, kFragmentShader, error)) return false;
-    viewportAt_ = program_.uniform("uViewport");
-    atlasAt_ = program_.uniform("uAtlas");
+    // Text and plain rectangles are in every HUD; the rest build when first drawn.
+    if (!program(kPaintSolid, &error) || !program(kPaintGlyph, &error)) return false;
 
     glGenTextures(1, &atlasTexture_);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -157,15 +154,12 @@ bool UiRenderer::init(const Font& font, std::string& error) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
-    auto at = [](std::size_t field) { return reinterpret_cast<const void*>(field); };
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, rect)));
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance), at(offsetof(Instance, color)));
-    glVertexAttribIPointer(3, 3, GL_UNSIGNED_BYTE, sizeof(Instance), at(offsetof(Instance, shape)));
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, fillAmount)));
     glBindVertexArray(0);
 
     instances_.reserve(1024);
+    ordered_.reserve(1024);
+    pieces_.reserve(256);
+    batches_.reserve(64);
     GLenum glError = glGetError();
     if (glError != GL_NO_ERROR) {
         error = "GL error " + std::to_string(glError) + " setting up the UI";
@@ -189,12 +183,14 @@ void UiRenderer::add(const UiImage& image) {
     inst.color[1] = toByte(image.color.g);
     inst.color[2] = toByte(image.color.b);
     inst.color[3] = toByte(a);
-    inst.shape = image.sprite == Sprite::None ? kShapeSolid
+    inst.shape = image.sprite == Sprite::None ? kPaintSolid
                                               : static_cast<std::uint8_t>(static_cast<int>(image.sprite) + 1);
     inst.fill = static_cast<std::uint8_t>(image.fill);
     inst.fillOrigin = static_cast<std::uint8_t>(std::clamp(image.fillOrigin, 0, 3));
     inst.pad = 0;
     inst.fillAmount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    const std::size_t at = instances_.size() - 1;
+    pieces_.push_back({static_cast<int>(at), 1, programOf(inst), r.x, r.y, r.xMax(), r.yMax(), 0});
 }
 
 void UiRenderer::add(const UiText& text) {
@@ -216,6 +212,7 @@ void UiRenderer::add(const UiText& text) {
     if (text.valign == TextVAlign::Middle) top = text.rect.y + (text.rect.height + blockHeight) * 0.5f;
     if (text.valign == TextVAlign::Bottom) top = text.rect.y + blockHeight;
     float baseline = top - font.ascent() * scale;
+    const std::size_t first = instances_.size();
 
     std::size_t lineStart = 0;
     while (lineStart <= text.text.size()) {
@@ -242,7 +239,7 @@ void UiRenderer::add(const UiText& text) {
                 inst.uv[2] = g.u1;
                 inst.uv[3] = g.v0;
                 std::copy(std::begin(color), std::end(color), inst.color);
-                inst.shape = kShapeGlyph;
+                inst.shape = kPaintGlyph;
                 inst.fill = 0;
                 inst.fillOrigin = 0;
                 inst.pad = 0;
@@ -253,33 +250,120 @@ void UiRenderer::add(const UiText& text) {
         baseline -= lineHeight;
         lineStart = lineEnd + 1;
     }
+    // A text's glyphs never overlap anything between them, so they are placed as one.
+    if (instances_.size() == first) return;
+    Piece piece{
+        static_cast<int>(first), static_cast<int>(instances_.size() - first), kPaintGlyph, 0, 0, 0, 0, 0};
+    piece.x0 = piece.y0 = std::numeric_limits<float>::max();
+    piece.x1 = piece.y1 = std::numeric_limits<float>::lowest();
+    for (std::size_t i = first; i < instances_.size(); ++i) {
+        const Instance& g = instances_[i];
+        piece.x0 = std::min(piece.x0, g.rect[0]);
+        piece.y0 = std::min(piece.y0, g.rect[1]);
+        piece.x1 = std::max(piece.x1, g.rect[0] + g.rect[2]);
+        piece.y1 = std::max(piece.y1, g.rect[1] + g.rect[3]);
+    }
+    pieces_.push_back(piece);
+}
+
+UiRenderer::Program* UiRenderer::program(int index, std::string* error) {
+    Program& p = programs_[index];
+    if (!p.tried) {
+        p.tried = true;
+        const int paint = index % kPaintCount;
+        std::string source = "#version 330 core\n#define PAINT " + std::to_string(paint) + "\n";
+        if (index >= kPaintCount) source += "#define RADIAL\n";
+        source += kFragmentShader;
+        std::string failure;
+        if (p.shader.build(kVertexShader, source.c_str(), failure)) {
+            p.viewportAt = p.shader.uniform("uViewport");
+            p.atlasAt = p.shader.uniform("uAtlas");
+        } else if (error != nullptr) {
+            *error = "UI paint " + std::to_string(index) + ": " + failure;
+        }
+    }
+    return p.shader.id() != 0 ? &p : nullptr;
+}
+
+int UiRenderer::programOf(const Instance& inst) {
+    const bool radial = inst.fill == static_cast<std::uint8_t>(FillMethod::Radial) && inst.fillAmount < 1.0f;
+    return inst.shape + (radial ? kPaintCount : 0);
+}
+
+void UiRenderer::batch() {
+    batches_.clear();
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        Piece& piece = pieces_[i];
+        // Every earlier piece it overlaps must stay under it: it goes in the first batch of its
+        // program that is drawn no earlier than any of those.
+        int after = 0;
+        for (std::size_t k = 0; k < i; ++k) {
+            const Piece& under = pieces_[k];
+            if (under.x0 < piece.x1 && piece.x0 < under.x1 && under.y0 < piece.y1 && piece.y0 < under.y1)
+                after = std::max(after, under.batch);
+        }
+        int join = after;
+        while (join < static_cast<int>(batches_.size()) &&
+               batches_[static_cast<std::size_t>(join)].program != piece.program)
+            ++join;
+        if (join == static_cast<int>(batches_.size())) batches_.push_back({piece.program, 0, 0});
+        piece.batch = join;
+        batches_[static_cast<std::size_t>(join)].count += piece.count;
+    }
+    int first = 0;
+    for (Batch& b : batches_) {
+        b.first = first;
+        first += b.count;
+        b.count = 0;
+    }
+    ordered_.resize(instances_.size());
+    for (const Piece& piece : pieces_) {
+        Batch& b = batches_[static_cast<std::size_t>(piece.batch)];
+        std::copy_n(instances_.begin() + piece.first, piece.count, ordered_.begin() + b.first + b.count);
+        b.count += piece.count;
+    }
 }
 
 int UiRenderer::flush(glm::ivec2 viewport) {
     if (instances_.empty() || viewport.x <= 0 || viewport.y <= 0) return 0;
+    batch();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    if (instances_.size() > capacity_) capacity_ = std::max(instances_.size(), capacity_ * 2);
+    if (ordered_.size() > capacity_) capacity_ = std::max(ordered_.size(), capacity_ * 2);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Instance)), nullptr,
                  GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                    instances_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ordered_.size() * sizeof(Instance)),
+                    ordered_.data());
 
-    glUseProgram(program_.id());
-    glUniform2f(viewportAt_, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glUniform1i(atlasAt_, 0);
-
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     // Colour blends over; destination alpha stays opaque so screenshots are too.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances_.size()));
+    int calls = 0;
+    for (const Batch& b : batches_) {
+        Program* p = program(b.program);
+        if (p == nullptr) continue;
+        glUseProgram(p->shader.id());
+        glUniform2f(p->viewportAt, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+        if (p->atlasAt >= 0) glUniform1i(p->atlasAt, 0);
+        // GL 3.3 has no base instance, so the attributes are pointed at the batch's first item.
+        const std::size_t base = static_cast<std::size_t>(b.first) * sizeof(Instance);
+        auto at = [base](std::size_t field) { return reinterpret_cast<const void*>(base + field); };
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, rect)));
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance),
+                              at(offsetof(Instance, color)));
+        glVertexAttribIPointer(3, 3, GL_UNSIGNED_BYTE, sizeof(Instance), at(offsetof(Instance, shape)));
+        glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, fillAmount)));
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, b.count);
+        ++calls;
+    }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    return 1;
+    return calls;
 }
 
 } // namespace engine

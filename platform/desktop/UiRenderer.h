@@ -1,7 +1,8 @@
 #pragma once
 // The 2D pass: rectangles, procedural sprites and text in screen pixels with the UI's convention
-// (origin bottom-left, y up), drawn in submission order with alpha blending, all in one instanced
-// draw call.
+// (origin bottom-left, y up), alpha blended as if drawn in submission order. Each kind of paint
+// (text, plain rectangles, each sprite shape, radial fills) has a small program of its own; items
+// are gathered into one instanced draw per paint wherever that reorders nothing that overlaps.
 #include "platform/desktop/Font.h"
 #include "platform/desktop/ShaderProgram.h"
 #include "platform/ui/Rect.h"
@@ -55,7 +56,10 @@ public:
     // Needs the GL context current; uploads the font's atlas.
     bool init(const Font& font, std::string& error);
 
-    void begin() { instances_.clear(); }
+    void begin() {
+        instances_.clear();
+        pieces_.clear();
+    }
     void add(const UiImage& image);
     void add(const UiText& text);
     // Issues the frame's UI; returns how many draw calls were made.
@@ -63,6 +67,26 @@ public:
     int itemCount() const { return static_cast<int>(instances_.size()); }
 
 private:
+    // What a fragment program paints; the sprites follow in the order of the Sprite enum.
+    static constexpr int kPaintSolid = 0, kPaintGlyph = 1;
+    static constexpr int kPaintCount = 8;
+    struct Program {
+        ShaderProgram shader;
+        GLint viewportAt = -1, atlasAt = -1;
+        bool tried = false;
+    };
+    // What one add() made: an image, or a text's glyphs.
+    struct Piece {
+        int first, count; // instances
+        int program;
+        float x0, y0, x1, y1;
+        int batch;
+    };
+    // Instances of one program drawn together, in submission order.
+    struct Batch {
+        int program;
+        int first, count;
+    };
     struct Instance {
         float rect[4];
         float uv[4];
@@ -74,12 +98,19 @@ private:
         float fillAmount;
     };
 
+    static int programOf(const Instance& inst);
+    // Built on first use; null when it would not build.
+    Program* program(int index, std::string* error = nullptr);
+    void batch();
+
     const Font* font_ = nullptr;
-    ShaderProgram program_;
-    GLint viewportAt_ = -1, atlasAt_ = -1;
+    Program programs_[kPaintCount * 2]; // plain, then with a radial fill
     GLuint vao_ = 0, vbo_ = 0, atlasTexture_ = 0;
     std::size_t capacity_ = 0;
     std::vector<Instance> instances_;
+    std::vector<Piece> pieces_;
+    std::vector<Instance> ordered_; // instances_ batch by batch
+    std::vector<Batch> batches_;
 };
 
 } // namespace engine

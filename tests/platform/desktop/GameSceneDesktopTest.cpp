@@ -305,8 +305,9 @@ TEST_F(GameSceneDesktop, WarmFramesDrawWithoutAllocating) {
     EXPECT_EQ(AllocationCounter::stop(), 0);
     EXPECT_GT(view.stats().parts, 10);
     EXPECT_GT(uiView.stats().texts, 1);
-    EXPECT_LE(r.stats().drawCalls, 3 * kMeshKindCount + 1)
-        << "one batch per mesh kind and pass (opaque, outline, see-through), one for the UI";
+    EXPECT_LE(r.stats().drawCalls - r.stats().uiDrawCalls, 3 * kMeshKindCount)
+        << "one batch per mesh kind and pass (opaque, outline, see-through)";
+    EXPECT_LE(r.stats().uiDrawCalls, 8) << "the HUD gathered by paint";
 }
 
 } // namespace

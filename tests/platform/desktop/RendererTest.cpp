@@ -1,7 +1,7 @@
 #include "platform/desktop/Renderer.h"
-#include "support/AllocationCounter.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/Window.h"
+#include "support/AllocationCounter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -239,8 +239,10 @@ TEST_F(RendererTest, DrawsMeshesAndUiWhereTheyBelong) {
     // Mesa tolerates some misuse that other drivers reject; the GL must have nothing to report.
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_EQ(r.stats().meshItems, 3);
-    // Plane, opaque boxes, see-through boxes, and the whole UI.
-    EXPECT_EQ(r.stats().drawCalls, 4);
+    // Plane, opaque boxes, see-through boxes; one UI draw per paint: rectangles, six sprite
+    // shapes, a radial fill and text (the panel under the sprites keeps nothing apart).
+    EXPECT_EQ(r.stats().uiDrawCalls, 9);
+    EXPECT_EQ(r.stats().drawCalls, 3 + 9);
 
     std::vector<std::uint8_t> frame;
     Screenshot::read(kSize, frame);
@@ -322,6 +324,40 @@ TEST_F(RendererTest, BatchesEachMeshKindIntoOneDrawWithEveryInstancePlaced) {
     }
     EXPECT_THAT(img.atScreen(r.worldToScreen({0, 2, -3}).pixel), NearColor(to255(kFloor), 4)); // cylinder top
     EXPECT_THAT(img.at(kSize.x - 1, kSize.y / 2), NearColor(to255(glm::vec3(kClear)), 1));
+}
+
+// Labels on panels side by side draw as one batch of panels and one of text; a rectangle over a
+// text still hides it, and a text over that rectangle still shows.
+TEST_F(RendererTest, UiBatchesByPaintWithoutReorderingWhatOverlaps) {
+    Renderer& r = *renderer_;
+    const glm::vec4 grey(0.3f, 0.3f, 0.35f, 1), red(0.9f, 0.1f, 0.1f, 1);
+    r.beginFrame(kSize, camera(), lighting(), {0, 0, 0, 1});
+    for (int i = 0; i < 6; ++i) {
+        const Rect panel = fromTop(20.0f + 100.0f * static_cast<float>(i), 20, 90, 50);
+        r.drawImage({panel, grey, Sprite::RoundedRect});
+        r.drawText({.rect = panel, .text = "W", .size = 32, .align = TextAlign::Center});
+    }
+    const Rect hidden = fromTop(20, 150, 200, 50), shown = fromTop(300, 150, 200, 50);
+    r.drawText({.rect = hidden, .text = "MMM", .size = 32});
+    r.drawImage({fromTop(10, 140, 520, 70), red});
+    r.drawText({.rect = shown, .text = "MMM", .size = 32});
+    r.endFrame();
+    EXPECT_EQ(r.stats().uiDrawCalls, 4)
+        << "panels, the labels and the hidden text, the rectangle, the shown text";
+
+    std::vector<std::uint8_t> frame;
+    Screenshot::read(kSize, frame);
+    Image img(kSize, frame.data());
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const int x = 20 + 100 * i;
+        EXPECT_GT(img.count(x, 20, x + 90, 70, 200), 30) << "label over its panel";
+        EXPECT_GT(img.count(x, 20, x + 90, 70, 70) - img.count(x, 20, x + 90, 70, 200), 1000) << "panel";
+    }
+    auto whiteIn = [&](int x0, int y0, int x1, int y1) { return img.count(x0, y0, x1, y1, 200); };
+    EXPECT_EQ(whiteIn(20, 150, 220, 200), 0);
+    EXPECT_GT(whiteIn(300, 150, 500, 200), 100);
+    EXPECT_THAT(img.at(250, 175), NearColor(to255(glm::vec3(red)), 1));
 }
 
 TEST_F(RendererTest, WarmFramesAllocateNothing) {
