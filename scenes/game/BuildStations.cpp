@@ -7,7 +7,6 @@
 #include "simulation/LevelMainan.h"
 #include "simulation/Mainan.h"
 #include "simulation/Monitor.h"
-#include "simulation/NpcPelanggan.h"
 
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
@@ -165,10 +164,6 @@ void BuildStations(GameSceneContext& ctx) {
         AktifasiKasir& zone = BuildZone(ctx, zones.transform(), c.zone, Vector3(c.x, 0, cfg::kZoneZ), 0,
                                         c.minimumLevel, c.increaseLevel);
         Mainan& mainan = Station(ctx, zone, c);
-        // Until the café has its facilities, every customer goes home after its play.
-        mainan.OnselesaiMain += [](NpcPelanggan* npc) {
-            if (npc) npc->Kembali();
-        };
         zone.buildObj = &mainan.gameObject();
         ctx.gameVariable->allMainan.push_back(&mainan);
         ctx.stations.push_back(&mainan);

@@ -21,6 +21,8 @@ void BuildGameScene(Scene& scene) {
     BuildZones(ctx);
     BuildStations(ctx);
     BuildTrash(ctx);
+    BuildSupply(ctx);
+    BuildFacilities(ctx);
     BuildObjectives(ctx);
     BuildStaff(ctx);
     BuildQueue(ctx);

@@ -427,10 +427,82 @@ constexpr std::array<TrashLook, 3> kTrashTemplates{{
     {"Kertas", {Shape::Sphere, {0.25f, 0.25f, 0.25f}, {0.92f, 0.92f, 0.85f}}},
 }};
 constexpr float kTrashSpawnHeight = 1.0f;
-constexpr std::array<Vector3, 2> kBins{{{8.0f, 0.0f, 3.0f}, {0.0f, 0.0f, 3.0f}}};
+constexpr std::array<Vector3, 2> kBins{{{4.0f, 0.0f, 3.0f}, {-0.5f, 0.0f, 3.0f}}};
 constexpr Look kBinLook{Shape::Cylinder, {0.8f, 1.0f, 0.8f}, {0.25f, 0.4f, 0.3f}};
 constexpr Vector3 kBinTrigger{1.8f, 2.0f, 1.8f};
 constexpr Vector3 kBinUnloadLocal{0.0f, 0.0f, -1.0f};
+
+// The kitchen: six supply points along the south wall, each a counter with item slots on top and a
+// volume in front where the player (or an employee of its kind) waits for an item. The kitchen's
+// zone opens the coffee, tissue, pillow and doll points; cola and noodles have zones of their own.
+enum class SupplyKind { Kopi, Tisu };
+struct SupplyConfig {
+    const char* name;
+    const char* tag;
+    SupplyKind kind;
+    float x;
+    Color item;
+};
+constexpr float kSupplyZ = -9.3f;
+constexpr Look kSupplyCounterLook{Shape::Box, {1.3f, 0.9f, 0.8f}, {0.5f, 0.42f, 0.36f}};
+constexpr Vector3 kSupplyTriggerCenter{0.0f, 1.0f, 1.2f};
+constexpr Vector3 kSupplyTriggerSize{1.4f, 2.0f, 1.6f};
+constexpr int kSupplySlots = 4;
+constexpr float kSupplyCooldown = 3.0f;
+constexpr Vector3 kSupplyItemSize{0.22f, 0.3f, 0.22f};
+constexpr std::array<SupplyConfig, 6> kSupplyPoints{{
+    {"TempatKopi", "Kopi", SupplyKind::Kopi, 3.0f, {0.45f, 0.28f, 0.15f}},
+    {"TempatCola", "Cola", SupplyKind::Kopi, 4.6f, {0.85f, 0.12f, 0.12f}},
+    {"TempatMie", "Mie", SupplyKind::Kopi, 6.2f, {0.95f, 0.8f, 0.35f}},
+    {"TempatTisu", "Tisu", SupplyKind::Tisu, 7.8f, {0.95f, 0.95f, 0.98f}},
+    {"TempatBantal", "Bantal", SupplyKind::Tisu, 9.4f, {0.6f, 0.75f, 0.95f}},
+    {"TempatBoneka", "Boneka", SupplyKind::Tisu, 11.0f, {0.95f, 0.5f, 0.7f}},
+}};
+// name, position, price, minimumLevel, experience; what each opens is wired in BuildSupply.
+constexpr ZoneConfig kZoneDapur{"ZoneDapur", {4.6f, 0.0f, -6.0f}, 100, 2, 5.0f, "", {}, {}};
+constexpr ZoneConfig kZoneCola{"ZoneCola", {2.0f, 0.0f, -6.0f}, 200, 4, 5.0f, "", {}, {}};
+constexpr ZoneConfig kZoneMie{"ZoneMie", {7.2f, 0.0f, -6.0f}, 300, 5, 5.0f, "", {}, {}};
+
+// Facilities along the east wall, one unit of each, facing into the café: a toilet booth, a bed and
+// a claw machine. Each has its queue running west from the unit, a head volume around slot 0 and
+// two coin slots beside it, and its zone on the unit's own place.
+enum class FacilityKind { Toilet, Kasur, MesinCapit };
+struct FacilityConfig {
+    FacilityKind kind;
+    const char* unit;
+    const char* manager;
+    float z;
+    Look look;
+    ZoneConfig zone;
+};
+constexpr float kUnitX = 11.0f;
+constexpr int kFacilityQueue = 3;
+constexpr std::array<float, kFacilityQueue> kFacilitySlotsX{9.3f, 8.4f, 7.5f};
+constexpr Vector3 kFacilityHeadSize{1.0f, 2.0f, 0.8f};
+constexpr Vector3 kUnitTriggerSize{2.2f, 2.0f, 1.8f};
+constexpr float kUnitTriggerX = 10.4f;
+constexpr std::array<FacilityConfig, 3> kFacilities{{
+    {FacilityKind::Toilet,
+     "UnitToilet",
+     "ToiletManager",
+     2.5f,
+     {Shape::Box, {1.5f, 2.2f, 1.5f}, {0.85f, 0.9f, 0.95f}},
+     {"ZoneToilet", {10.8f, 0.0f, 2.5f}, 150, 3, 5.0f, "", {}, {}}},
+    {FacilityKind::Kasur,
+     "UnitKasur",
+     "RestRoomManager",
+     -0.7f,
+     {Shape::Box, {1.9f, 0.5f, 1.0f}, {0.4f, 0.5f, 0.8f}},
+     {"ZoneKasur", {10.8f, 0.0f, -0.7f}, 250, 4, 5.0f, "", {}, {}}},
+    {FacilityKind::MesinCapit,
+     "UnitMesinCapit",
+     "MesinCapitManager",
+     -3.9f,
+     {Shape::Box, {1.0f, 1.9f, 1.0f}, {0.9f, 0.4f, 0.7f}},
+     {"ZoneMesinCapit", {10.8f, 0.0f, -3.9f}, 350, 5, 5.0f, "", {}, {}}},
+}};
+constexpr Look kMarkerHabisLook{Shape::Sphere, {0.35f, 0.35f, 0.35f}, {0.95f, 0.2f, 0.2f}};
+constexpr Look kMarkerPlayerLook{Shape::Box, {1.2f, 0.03f, 1.2f}, {0.95f, 0.8f, 0.2f}};
 
 // Objectives: the notice panel that offers to start them, the mission board that opens it again,
 // and the steps in order. Steps 2 (a customer spawned) and 3 (the tutorial station cleaned) are

@@ -37,6 +37,10 @@ void OfferOnLevelUp(LevelSistem& level, AktifasiKasir& zone);
 void BuildStations(GameSceneContext& ctx);
 // Trash: the spawner with its item templates, and the bins.
 void BuildTrash(GameSceneContext& ctx);
+// The kitchen's six supply points and the zones that open them.
+void BuildSupply(GameSceneContext& ctx);
+// Toilet, bed and claw machine with their zones and queues, and the after-play dispatcher.
+void BuildFacilities(GameSceneContext& ctx);
 // The staff: their dispatchers.
 void BuildStaff(GameSceneContext& ctx);
 // Customers: the template, the spawner and its entrance queue, the exit, the cashier and its desk.

@@ -245,13 +245,21 @@ TEST_F(CafeScene, ANewPlayerOpensTheCafeAndServesTenCustomersEndToEnd) {
         const int carried = static_cast<int>(pickup->listItemPickup.size());
         EXPECT_GE(carried, 2);
         const float before = game->coin;
-        ASSERT_TRUE(WalkTo(Vector3(8, 0, 3)));
+        // A leaving customer may have dropped a coin on the way: what the player picks up is credited too.
+        std::vector<std::pair<Ref<GameObject>, int>> lying;
+        for (Coin3D* pile : Piles())
+            lying.emplace_back(&pile->gameObject(), pile->ammount);
+        ASSERT_TRUE(WalkTo(Vector3(4, 0, 3)));
         ASSERT_TRUE(r.RunUntil([&] { return pickup->listItemPickup.empty(); }, 10.0f))
             << pickup->listItemPickup.size() << " left at " << at().x << "," << at().z;
         r.Run(0.5f);
-        EXPECT_FLOAT_EQ(game->coin - before, 2.0f * static_cast<float>(carried)) << "1 a trash item, doubled";
+        float picked = 0;
+        for (const auto& [pile, amount] : lying)
+            if (!pile) picked += 2.0f * static_cast<float>(amount);
+        EXPECT_FLOAT_EQ(game->coin - before - picked, 2.0f * static_cast<float>(carried))
+            << "1 a trash item, doubled";
         binned += carried;
-        ASSERT_TRUE(WalkThrough({Vector3(8, 0, 6.0f), Vector3(2, 0, 6.0f), behindDesk}));
+        ASSERT_TRUE(WalkThrough({Vector3(4, 0, 6.0f), Vector3(2, 0, 6.0f), behindDesk}));
         CloseLevelPanels();
     }
     EXPECT_GE(binned, 20);

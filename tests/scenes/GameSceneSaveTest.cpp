@@ -9,6 +9,9 @@
 #include "simulation/LevelMainan.h"
 #include "simulation/Mainan.h"
 #include "simulation/NpcSpawner.h"
+#include "simulation/UnitKasur.h"
+#include "simulation/UnitMesinCapit.h"
+#include "simulation/UnitToilet.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
@@ -200,6 +203,9 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     pc.firstClean = true;
     pc.GetComponent<LevelMainan>()->currentLevel = 3;
     pc.GetComponent<LevelMainan>()->currentIndex = 2;
+    r().scene().FindObjectOfType<UnitToilet>(true)->jumlahTisu = 1;
+    r().scene().FindObjectOfType<UnitKasur>(true)->jumlahBantal = 2;
+    r().scene().FindObjectOfType<UnitMesinCapit>(true)->jumlahBoneka = 0;
     std::vector<Coin3D*> piles = FindObjectsOfType<Coin3D>();
     ASSERT_GE(piles.size(), 2u);
     piles[0]->ammount = 33;
@@ -227,6 +233,9 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     EXPECT_TRUE(pcAgain.firstPlay && pcAgain.firstClean);
     EXPECT_EQ(pcAgain.GetComponent<LevelMainan>()->currentLevel, 3);
     EXPECT_EQ(pcAgain.GetComponent<LevelMainan>()->currentIndex, 2);
+    EXPECT_EQ(r().scene().FindObjectOfType<UnitToilet>(true)->jumlahTisu, 1);
+    EXPECT_EQ(r().scene().FindObjectOfType<UnitKasur>(true)->jumlahBantal, 2);
+    EXPECT_EQ(r().scene().FindObjectOfType<UnitMesinCapit>(true)->jumlahBoneka, 0);
     EXPECT_EQ(FindObjectsOfType<Coin3D>().size(), piles.size());
     bool moved = false, amount = false;
     for (Coin3D* pile : FindObjectsOfType<Coin3D>()) {
@@ -254,6 +263,9 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
         {"NpcSpawner", {"firstSpawn"}},
         {"Mainan", {"firstPlay", "firstClean"}},
         {"LevelMainan", {"currentLevel", "currentIndex"}},
+        {"UnitKasur", {"jumlahBantal"}},
+        {"UnitMesinCapit", {"jumlahBoneka"}},
+        {"UnitToilet", {"jumlahTisu"}},
     };
     Start();
     PressF3();
