@@ -25,12 +25,29 @@ constexpr std::array<SpriteTable::Entry, 13> kEntries{{
     {"bar", Sprite::None, kWhite},
 }};
 
+// FNV-1a, then a final mix so ids that differ in one character differ in every bit the picture
+// reads. Fixed here rather than std::hash, so a picture never changes between builds.
+std::uint32_t pictureOf(std::string_view id) {
+    std::uint32_t h = 2166136261u;
+    for (char c : id) {
+        h ^= static_cast<std::uint8_t>(c);
+        h *= 16777619u;
+    }
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    return h;
+}
+
 } // namespace
 
 SpriteTable::Entry SpriteTable::Find(std::string_view id) {
     for (const Entry& e : kEntries)
         if (e.id == id) return e;
-    return {id, Sprite::None, kWhite};
+    if (id.empty()) return {id, Sprite::None, kWhite};
+    return {id, Sprite::Picture, kWhite, pictureOf(id)};
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@ layout(location = 1) in vec4 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in uvec3 aKind;
 layout(location = 4) in float aFill;
+layout(location = 5) in uint aPicture;
 uniform vec2 uViewport;
 out vec2 vLocal;
 out vec2 vUv;
@@ -21,6 +22,7 @@ out vec4 vColor;
 flat out vec2 vSize;
 flat out uvec3 vKind;
 flat out float vFill;
+flat out uint vPicture;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
     vec2 pixel = aRect.xy + corner * aRect.zw;
@@ -31,6 +33,7 @@ void main() {
     vSize = aRect.zw;
     vKind = aKind;
     vFill = aFill;
+    vPicture = aPicture;
 }
 )";
 
@@ -44,6 +47,7 @@ in vec4 vColor;
 flat in vec2 vSize;
 flat in uvec3 vKind;
 flat in float vFill;
+flat in uint vPicture;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 
@@ -58,6 +62,10 @@ float edge(vec2 p, vec2 a, vec2 b, vec2 inside) {
     return dot(p - a, n);
 }
 float cover(float pixelDistance) { return clamp(0.5 - pixelDistance, 0.0, 1.0); }
+vec3 hsv(float h, float s, float v) {
+    vec3 k = clamp(abs(fract(h + vec3(0.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
+    return v * mix(vec3(1.0), k, s);
+}
 
 void main() {
     vec2 halfSize = vSize * 0.5;
@@ -67,6 +75,7 @@ void main() {
     vec2 u = vec2(vLocal.x, 1.0 - vLocal.y);  // the shapes below are drawn y down
     float coverage = 1.0;
     float shade = 1.0;
+    vec3 paint = vec3(1.0);
 
 #if PAINT == 1
     float field = texture(uAtlas, vUv).r;
@@ -98,6 +107,39 @@ void main() {
     float head = max(max(edge(u, a, b, inside), edge(u, b, c, inside)), edge(u, c, a, inside));
     float shaft = roundBox(u - vec2(0.5, 0.7), vec2(0.17, 0.25), 0.0);
     coverage = cover(min(head, shaft) * unit);
+#elif PAINT == 8
+    // A light and a dark colour of hues a third or more apart, in one of six patterns.
+    uint h = vPicture;
+    float hue = float((h >> 3u) & 255u) / 256.0;
+    vec3 light = hsv(hue, 0.35 + 0.15 * float((h >> 27u) & 3u), 0.95);
+    vec3 dark = hsv(fract(hue + 0.33 + float((h >> 11u) & 63u) / 192.0), 0.8, 0.4);
+    float cells = 2.0 + float((h >> 17u) % 6u);
+    float angle = float((h >> 22u) & 7u) * 0.392699;
+    vec2 dir = vec2(cos(angle), sin(angle));
+    // Square units from the centre, turned to the pattern's direction.
+    vec2 q = ((vLocal * vSize - halfSize) / unit) * mat2(dir.x, -dir.y, dir.y, dir.x);
+    uint pattern = h % 6u;
+    float f;            // light where positive, edges smoothed below
+    float under = 0.0;  // a soft share of light beneath
+    if (pattern == 0u) {
+        f = sin(q.x * cells * 6.28318531);
+    } else if (pattern == 1u) {
+        vec2 w = sin(q * cells * 3.14159265);
+        f = w.x * w.y;
+    } else if (pattern == 2u) {
+        f = sin(length(q) * cells * 6.28318531);
+    } else if (pattern == 3u) {
+        f = 0.3 - length(fract(q * cells + 0.5) - 0.5);
+    } else if (pattern == 4u) {
+        vec2 c = abs(fract(q * cells + 0.5) - 0.5);
+        f = c.x + c.y - 0.5;
+    } else {
+        // A disc before a gradient.
+        under = clamp(q.x + 0.5, 0.0, 1.0) * 0.6;
+        f = 0.3 - length(q - vec2(0.0, 0.15));
+    }
+    float mixAt = max(under, smoothstep(-1.0, 1.0, f / max(fwidth(f), 1e-4)));
+    paint = mix(dark, light, mixAt);
 #endif
 
     uint origin = vKind.z;
@@ -114,7 +156,7 @@ void main() {
     }
 #endif
     if (coverage <= 0.0) discard;
-    fragColor = vec4(min(vColor.rgb * shade, vec3(1.0)), vColor.a * coverage);
+    fragColor = vec4(min(vColor.rgb * paint * shade, vec3(1.0)), vColor.a * coverage);
 }
 )";
 
@@ -150,7 +192,7 @@ bool UiRenderer::init(const Font& font, std::string& error) {
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    for (GLuint a = 0; a <= 4; ++a) {
+    for (GLuint a = 0; a <= 5; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -189,6 +231,7 @@ void UiRenderer::add(const UiImage& image) {
     inst.fillOrigin = static_cast<std::uint8_t>(std::clamp(image.fillOrigin, 0, 3));
     inst.pad = 0;
     inst.fillAmount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    inst.picture = image.picture;
     const std::size_t at = instances_.size() - 1;
     pieces_.push_back({static_cast<int>(at), 1, programOf(inst), r.x, r.y, r.xMax(), r.yMax(), 0});
 }
@@ -244,6 +287,7 @@ void UiRenderer::add(const UiText& text) {
                 inst.fillOrigin = 0;
                 inst.pad = 0;
                 inst.fillAmount = 1;
+                inst.picture = 0;
             }
             penX += g.advance * scale;
         }
@@ -358,6 +402,7 @@ int UiRenderer::flush(glm::ivec2 viewport) {
                               at(offsetof(Instance, color)));
         glVertexAttribIPointer(3, 3, GL_UNSIGNED_BYTE, sizeof(Instance), at(offsetof(Instance, shape)));
         glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, fillAmount)));
+        glVertexAttribIPointer(5, 1, GL_UNSIGNED_INT, sizeof(Instance), at(offsetof(Instance, picture)));
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, b.count);
         ++calls;
     }

@@ -16,8 +16,9 @@
 
 namespace engine {
 
-// Pictures the UI can show, drawn from code rather than image files.
-enum class Sprite : std::uint8_t { None, RoundedRect, Circle, Ring, Coin, Gem, Arrow };
+// Pictures the UI can show, drawn from code rather than image files. Picture is a pattern made up
+// from UiImage::picture.
+enum class Sprite : std::uint8_t { None, RoundedRect, Circle, Ring, Coin, Gem, Arrow, Picture };
 
 enum class FillMethod : std::uint8_t { None, Horizontal, Radial };
 
@@ -31,6 +32,9 @@ struct UiImage {
     // 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     float alpha = 1; // canvas-group alpha, multiplies color.a
+    // For Sprite::Picture: which picture. Its bits choose the pattern (stripes, checks, rings,
+    // dots, a gradient, diamonds), its colours, scale and direction.
+    std::uint32_t picture = 0;
 };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
@@ -69,7 +73,7 @@ public:
 private:
     // What a fragment program paints; the sprites follow in the order of the Sprite enum.
     static constexpr int kPaintSolid = 0, kPaintGlyph = 1;
-    static constexpr int kPaintCount = 8;
+    static constexpr int kPaintCount = 9;
     struct Program {
         ShaderProgram shader;
         GLint viewportAt = -1, atlasAt = -1;
@@ -96,6 +100,7 @@ private:
         std::uint8_t fillOrigin;
         std::uint8_t pad;
         float fillAmount;
+        std::uint32_t picture;
     };
 
     static int programOf(const Instance& inst);

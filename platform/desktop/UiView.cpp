@@ -73,6 +73,7 @@ void UiView::Submit(Scene& scene, Renderer& renderer) {
                 out.rect = e.screenRect;
                 out.color = toVec4(image.color) * toVec4(sprite.tint) * tint;
                 out.sprite = sprite.sprite;
+                out.picture = sprite.picture;
                 out.fill = fillOf(image.fillMethod);
                 out.fillAmount = image.fillAmount();
                 out.fillOrigin = image.fillOrigin;

@@ -175,7 +175,7 @@ TEST_F(DesktopRunnerTest, ScreenCanvasesScaleToTheirReferenceResolution) {
         Transform& canvas = ScreenCanvas(s, {1280, 720}).transform();
         plain = &UiObject(s, canvas, "Plain", {40, 40}, {200, 100});
         Image& a = *plain->AddComponent<Image>();
-        a.sprite = "no such sprite";
+        a.sprite = "bar";
         a.color = kRed;
         faded = &UiObject(s, canvas, "Faded", {300, 40}, {200, 100});
         faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
@@ -201,7 +201,7 @@ TEST_F(DesktopRunnerTest, ScreenCanvasesScaleToTheirReferenceResolution) {
     EXPECT_EQ(e->screenRect, Rect(20, 20, 100, 50));
     const glm::ivec3 red(230, 26, 26);
     EXPECT_LE(ColourDistance(image.at({70, 45}), red), 1);
-    // An unknown sprite is a plain rectangle, corners included; a circle leaves its corners.
+    // A bar is a plain rectangle, corners included; a circle leaves its corners.
     EXPECT_LE(ColourDistance(image.at({21, 21}), red), 1);
     EXPECT_EQ(image.at({119, 21}), image.at({70, 45}));
     EXPECT_EQ(image.at({282, 22}), kClear) << "circle corner";

@@ -1,5 +1,6 @@
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/Screenshot.h"
+#include "platform/desktop/SpriteTable.h"
 #include "platform/desktop/Window.h"
 #include "support/AllocationCounter.h"
 
@@ -358,6 +359,87 @@ TEST_F(RendererTest, UiBatchesByPaintWithoutReorderingWhatOverlaps) {
     EXPECT_EQ(whiteIn(20, 150, 220, 200), 0);
     EXPECT_GT(whiteIn(300, 150, 500, 200), 100);
     EXPECT_THAT(img.at(250, 175), NearColor(to255(glm::vec3(red)), 1));
+}
+
+TEST(SpriteTableTest, KnownIdsKeepTheirShapesAndOthersGetPicturesOfTheirOwn) {
+    struct Case {
+        const char* id;
+        Sprite sprite;
+    };
+    const Case known[] = {{"panel", Sprite::RoundedRect},
+                          {"tab selected", Sprite::RoundedRect},
+                          {"badge", Sprite::Circle},
+                          {"coin", Sprite::Coin},
+                          {"gem", Sprite::Gem},
+                          {"bar", Sprite::None},
+                          {"", Sprite::None}};
+    for (const Case& c : known) {
+        EXPECT_EQ(SpriteTable::Find(c.id).sprite, c.sprite) << '"' << c.id << '"';
+        EXPECT_EQ(SpriteTable::Find(c.id).picture, 0u) << '"' << c.id << '"';
+    }
+    const char* pictures[] = {"screen 0", "screen 1", "screen 10", "Screen 0", "poster", "x"};
+    for (const char* a : pictures) {
+        EXPECT_EQ(SpriteTable::Find(a).sprite, Sprite::Picture) << a;
+        EXPECT_EQ(SpriteTable::Find(a).picture, SpriteTable::Find(std::string(a)).picture) << a;
+        for (const char* b : pictures) {
+            if (a != b) {
+                EXPECT_NE(SpriteTable::Find(a).picture, SpriteTable::Find(b).picture) << a << " / " << b;
+            }
+        }
+    }
+}
+
+// Station screen pictures: each id its own picture, every time; none a flat colour.
+TEST_F(RendererTest, PictureIdsDrawDistinctPatterns) {
+    Renderer& r = *renderer_;
+    constexpr int kCount = 8, kSide = 64;
+    auto cell = [](int i) {
+        return glm::ivec2(10 + (kSide + 8) * (i % kCount), 10 + (kSide + 8) * (i / kCount));
+    };
+    auto draw = [&](int i, const std::string& id) {
+        const SpriteTable::Entry e = SpriteTable::Find(id);
+        const glm::ivec2 at = cell(i);
+        r.drawImage({.rect = fromTop(static_cast<float>(at.x), static_cast<float>(at.y), kSide, kSide),
+                     .color = {e.tint.r, e.tint.g, e.tint.b, 1},
+                     .sprite = e.sprite,
+                     .picture = e.picture});
+    };
+    r.beginFrame(kSize, camera(), lighting(), {0, 0, 0, 1});
+    for (int i = 0; i < kCount; ++i)
+        draw(i, "screen " + std::to_string(i));
+    for (int i = 0; i < kCount; ++i)
+        draw(kCount + i, "screen " + std::to_string(i)); // the same ids again, a row lower
+    r.endFrame();
+
+    std::vector<std::uint8_t> frame;
+    Screenshot::read(kSize, frame);
+    Image img(kSize, frame.data());
+    auto pixels = [&](int i) {
+        std::vector<glm::ivec3> out;
+        const glm::ivec2 at = cell(i);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                out.push_back(img.at(at.x + x, at.y + y));
+        return out;
+    };
+    auto share = [](const std::vector<glm::ivec3>& a, const std::vector<glm::ivec3>& b, int apart) {
+        int n = 0;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            const glm::ivec3 d = glm::abs(a[k] - b[k]);
+            n += std::max({d.r, d.g, d.b}) > apart;
+        }
+        return static_cast<float>(n) / static_cast<float>(a.size());
+    };
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE("screen " + std::to_string(i));
+        const auto picture = pixels(i);
+        EXPECT_EQ(share(picture, pixels(kCount + i), 0), 0.0f) << "drawn the same the second time";
+        const glm::ivec3 centre = picture[picture.size() / 2 + kSide / 2];
+        const std::vector<glm::ivec3> flat(picture.size(), centre);
+        EXPECT_GT(share(picture, flat, 60), 0.15f) << "a pattern, not one colour";
+        for (int j = 0; j < i; ++j)
+            EXPECT_GT(share(picture, pixels(j), 60), 0.3f) << "apart from screen " << j;
+    }
 }
 
 TEST_F(RendererTest, WarmFramesAllocateNothing) {
