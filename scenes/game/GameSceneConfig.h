@@ -477,10 +477,12 @@ struct FacilityConfig {
 };
 constexpr float kUnitX = 11.0f;
 constexpr int kFacilityQueue = 3;
-constexpr std::array<float, kFacilityQueue> kFacilitySlotsX{9.3f, 8.4f, 7.5f};
-constexpr Vector3 kFacilityHeadSize{1.0f, 2.0f, 0.8f};
-constexpr Vector3 kUnitTriggerSize{2.2f, 2.0f, 1.8f};
-constexpr float kUnitTriggerX = 10.4f;
+// The queue's head stays clear of the unit's volume, so a customer is seen arriving at the unit only
+// when it walks there under its route id.
+constexpr std::array<float, kFacilityQueue> kFacilitySlotsX{9.0f, 8.1f, 7.2f};
+constexpr Vector3 kFacilityHeadSize{0.8f, 2.0f, 0.8f};
+constexpr Vector3 kUnitTriggerSize{1.8f, 2.0f, 1.8f};
+constexpr float kUnitTriggerX = 10.7f;
 constexpr std::array<FacilityConfig, 3> kFacilities{{
     {FacilityKind::Toilet,
      "UnitToilet",
