@@ -42,3 +42,17 @@ void KaryawanKopiPickup::RemoveItem(GameObject& item) {
     if (!karyawanKopi) karyawanKopi = GetComponent<KaryawanKopi>();
     if (karyawanKopi) karyawanKopi->currentPickup = static_cast<int>(ListItemKopi.size());
 }
+
+bool KaryawanKopiPickup::IsItem(std::string_view tags) const {
+    for (const auto& item : ListItemKopi)
+        if (item && item->CompareTag(tags)) return true;
+    return false;
+}
+
+void KaryawanKopiPickup::RemoveSemua() {
+    for (auto& item : ListItemKopi)
+        if (item) Destroy(item.get());
+    ListItemKopi.clear();
+    if (!karyawanKopi) karyawanKopi = GetComponent<KaryawanKopi>();
+    if (karyawanKopi) karyawanKopi->currentPickup = 0;
+}

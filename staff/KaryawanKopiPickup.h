@@ -21,4 +21,8 @@ public:
     void Pickup(engine::GameObject& item);
     bool CekItem(std::string_view objTag);
     void RemoveItem(engine::GameObject& item);
+    // Whether a placed item bears the tag.
+    bool IsItem(std::string_view tags) const;
+    // Every carried item destroyed; the count back to 0.
+    void RemoveSemua();
 };

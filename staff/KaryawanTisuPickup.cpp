@@ -41,3 +41,17 @@ void KaryawanTisuPickup::RemoveItem(GameObject& item) {
     if (!karyawanTisu) karyawanTisu = GetComponent<KaryawanTisu>();
     if (karyawanTisu) karyawanTisu->currentPickup = static_cast<int>(ListItemTisu.size());
 }
+
+bool KaryawanTisuPickup::IsItem(std::string_view tags) const {
+    for (const auto& item : ListItemTisu)
+        if (item && item->CompareTag(tags)) return true;
+    return false;
+}
+
+void KaryawanTisuPickup::RemoveSemua() {
+    for (auto& item : ListItemTisu)
+        if (item) Destroy(item.get());
+    ListItemTisu.clear();
+    if (!karyawanTisu) karyawanTisu = GetComponent<KaryawanTisu>();
+    if (karyawanTisu) karyawanTisu->currentPickup = 0;
+}

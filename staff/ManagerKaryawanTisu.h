@@ -14,6 +14,8 @@ public:
     std::deque<engine::Ref<engine::GameObject>> antrianTisu;
     // In step with antrianTisu: the n-th id belongs to the n-th unit.
     std::deque<std::string> antrianId;
+    // True while requests wait to be handed out.
+    bool mencariKaryawanYangKosong = false;
 
     void Awake() override;
 
