@@ -20,6 +20,7 @@ void BuildGameScene(Scene& scene) {
     BuildLevels(ctx);
     BuildZones(ctx);
     BuildStations(ctx);
+    BuildPads(ctx);
     BuildTrash(ctx);
     BuildSupply(ctx);
     BuildFacilities(ctx);

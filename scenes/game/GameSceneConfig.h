@@ -296,7 +296,8 @@ constexpr Look kMejaKasirLook{Shape::Box, {3.0f, 1.0f, 1.0f}, {0.55f, 0.35f, 0.2
 // Game stations: each stands against the north wall behind its build zone and shows three parts per
 // level: the desk (named "meja", never spun in a mess), the device and the seat the customer walks
 // to. The level table holds the income per play and the price of reaching each level (the first
-// entry's price buys the station).
+// entry's price buys the station). At creation each entry's prices are shared out 1 : 2 : 3 : 4
+// along the stations, so they are set here in that proportion and come out as they stand.
 struct StationLevel {
     int level;
     int keuntungan;
@@ -363,11 +364,11 @@ constexpr std::array<StationConfig, 4> kStations{{
      {Shape::Box, {1.4f, 0.8f, 0.1f}, {0.1f, 0.1f, 0.12f}},
      {0.0f, 1.1f, 0.6f},
      {Shape::Box, {1.0f, 0.45f, 0.6f}, {0.55f, 0.2f, 0.25f}},
-     {{{1, 15, 150, {0.1f, 0.1f, 0.12f}, {0.55f, 0.2f, 0.25f}},
+     {{{1, 15, 120, {0.1f, 0.1f, 0.12f}, {0.55f, 0.2f, 0.25f}},
        {2, 20, 300, {0.15f, 0.15f, 0.2f}, {0.2f, 0.45f, 0.3f}},
        {3, 26, 600, {0.1f, 0.2f, 0.4f}, {0.25f, 0.3f, 0.7f}},
-       {4, 33, 1000, {0.25f, 0.1f, 0.3f}, {0.85f, 0.55f, 0.15f}},
-       {5, 40, 1600, {0.05f, 0.05f, 0.05f}, {0.9f, 0.15f, 0.45f}}}}},
+       {4, 33, 1200, {0.25f, 0.1f, 0.3f}, {0.85f, 0.55f, 0.15f}},
+       {5, 40, 2000, {0.05f, 0.05f, 0.05f}, {0.9f, 0.15f, 0.45f}}}}},
     {"ZoneArcade1",
      "Arcade1",
      StationType::Arcade,
@@ -380,11 +381,11 @@ constexpr std::array<StationConfig, 4> kStations{{
      {Shape::Box, {1.1f, 1.2f, 0.6f}, {0.75f, 0.2f, 0.2f}},
      {0.0f, 1.4f, 0.5f},
      {Shape::Cylinder, {0.5f, 0.6f, 0.5f}, {0.25f, 0.25f, 0.3f}},
-     {{{1, 12, 200, {0.75f, 0.2f, 0.2f}, {0.25f, 0.25f, 0.3f}},
-       {2, 16, 400, {0.2f, 0.6f, 0.3f}, {0.6f, 0.2f, 0.2f}},
-       {3, 20, 700, {0.2f, 0.4f, 0.8f}, {0.2f, 0.4f, 0.7f}},
-       {4, 25, 1100, {0.8f, 0.6f, 0.1f}, {0.8f, 0.55f, 0.1f}},
-       {5, 30, 1700, {0.6f, 0.1f, 0.6f}, {0.9f, 0.2f, 0.5f}}}}},
+     {{{1, 12, 180, {0.75f, 0.2f, 0.2f}, {0.25f, 0.25f, 0.3f}},
+       {2, 16, 450, {0.2f, 0.6f, 0.3f}, {0.6f, 0.2f, 0.2f}},
+       {3, 20, 900, {0.2f, 0.4f, 0.8f}, {0.2f, 0.4f, 0.7f}},
+       {4, 25, 1800, {0.8f, 0.6f, 0.1f}, {0.8f, 0.55f, 0.1f}},
+       {5, 30, 3000, {0.6f, 0.1f, 0.6f}, {0.9f, 0.2f, 0.5f}}}}},
     {"ZoneVr1",
      "Vr1",
      StationType::VR,
@@ -397,11 +398,11 @@ constexpr std::array<StationConfig, 4> kStations{{
      {Shape::Cylinder, {0.3f, 1.4f, 0.3f}, {0.6f, 0.6f, 0.65f}},
      {0.8f, 0.7f, 0.5f},
      {Shape::Cylinder, {0.7f, 0.3f, 0.7f}, {0.3f, 0.6f, 0.8f}},
-     {{{1, 25, 400, {0.6f, 0.6f, 0.65f}, {0.3f, 0.6f, 0.8f}},
-       {2, 32, 700, {0.7f, 0.7f, 0.75f}, {0.3f, 0.8f, 0.6f}},
-       {3, 40, 1100, {0.3f, 0.3f, 0.35f}, {0.8f, 0.5f, 0.2f}},
-       {4, 50, 1600, {0.9f, 0.8f, 0.3f}, {0.8f, 0.3f, 0.3f}},
-       {5, 60, 2400, {0.1f, 0.1f, 0.1f}, {0.9f, 0.2f, 0.6f}}}}},
+     {{{1, 25, 240, {0.6f, 0.6f, 0.65f}, {0.3f, 0.6f, 0.8f}},
+       {2, 32, 600, {0.7f, 0.7f, 0.75f}, {0.3f, 0.8f, 0.6f}},
+       {3, 40, 1200, {0.3f, 0.3f, 0.35f}, {0.8f, 0.5f, 0.2f}},
+       {4, 50, 2400, {0.9f, 0.8f, 0.3f}, {0.8f, 0.3f, 0.3f}},
+       {5, 60, 4000, {0.1f, 0.1f, 0.1f}, {0.9f, 0.2f, 0.6f}}}}},
 }};
 // The bars over a station (play, trash, mess), and its screen on the device.
 constexpr float kStationBarHeight = 2.4f;
@@ -539,5 +540,19 @@ constexpr Look kTralisLook{Shape::Box, {4.0f, 3.0f, 0.25f}, {0.6f, 0.62f, 0.66f}
 constexpr float kTralisCameraDistance = 9.0f;
 constexpr float kTralisCameraTilt = 20.0f;
 constexpr float kTralisCameraYaw = 180.0f;
+
+// Upgrade pads: a patch of floor in front of each station's build zone (z 3.1 to 4.3), clear of the
+// zone (z 4.6 to 7.0), where the player stands when the purchase offers the first upgrade, of the
+// station's own volume and of the bins beside it.
+constexpr Vector3 kPadOffset{0.0f, 0.0f, 3.7f - kStationZ}; // from the station's place
+constexpr Vector3 kPadTriggerSize{1.6f, 2.0f, 1.2f};
+constexpr Look kPadMarkerLook{Shape::Box, {1.6f, 0.03f, 1.2f}, {0.35f, 0.85f, 0.45f}};
+constexpr Vector2 kPadCanvasSize{200.0f, 100.0f};
+constexpr float kPadCanvasScale = 0.01f;
+constexpr float kPadCanvasHeight = 1.0f;
+constexpr float kPadFontSize = 56.0f;
+constexpr Color kPadFill{0.35f, 0.85f, 0.45f};
+constexpr Look kPadBurstLook{Shape::Sphere, {1.0f, 1.0f, 1.0f}, {0.6f, 1.0f, 0.6f, 0.7f}};
+constexpr float kPadBurstSeconds = 1.0f;
 
 } // namespace scenes::game_config

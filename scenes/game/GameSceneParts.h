@@ -35,6 +35,9 @@ AktifasiKasir& BuildZone(GameSceneContext& ctx, engine::Transform& parent, const
 void OfferOnLevelUp(LevelSistem& level, AktifasiKasir& zone);
 // The game stations, each bought in its zone, with its level table, bars and screen.
 void BuildStations(GameSceneContext& ctx);
+// Each station's upgrade pad in front of it, the bindings that offer its next level, and the
+// manager that shares the upgrade prices out across the stations.
+void BuildPads(GameSceneContext& ctx);
 // Trash: the spawner with its item templates, and the bins.
 void BuildTrash(GameSceneContext& ctx);
 // The kitchen's six supply points and the zones that open them.

@@ -9,6 +9,7 @@
 #include "simulation/LevelMainan.h"
 #include "simulation/Mainan.h"
 #include "simulation/NpcSpawner.h"
+#include "simulation/TriggerUpgradeMainan.h"
 #include "simulation/UnitKasur.h"
 #include "simulation/UnitMesinCapit.h"
 #include "simulation/UnitToilet.h"
@@ -206,6 +207,11 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     r().scene().FindObjectOfType<UnitToilet>(true)->jumlahTisu = 1;
     r().scene().FindObjectOfType<UnitKasur>(true)->jumlahBantal = 2;
     r().scene().FindObjectOfType<UnitMesinCapit>(true)->jumlahBoneka = 0;
+    TriggerUpgradeMainan& pad = *pc.GetComponent<LevelMainan>()->triggerUpgradeMainan;
+    pad.price = 250;
+    pad.currentPrice = 90;
+    pad.isEnable = true;
+    pad.remainingPrice = 160;
     std::vector<Coin3D*> piles = FindObjectsOfType<Coin3D>();
     ASSERT_GE(piles.size(), 2u);
     piles[0]->ammount = 33;
@@ -236,6 +242,11 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     EXPECT_EQ(r().scene().FindObjectOfType<UnitToilet>(true)->jumlahTisu, 1);
     EXPECT_EQ(r().scene().FindObjectOfType<UnitKasur>(true)->jumlahBantal, 2);
     EXPECT_EQ(r().scene().FindObjectOfType<UnitMesinCapit>(true)->jumlahBoneka, 0);
+    const TriggerUpgradeMainan& padAgain = *pcAgain.GetComponent<LevelMainan>()->triggerUpgradeMainan;
+    EXPECT_EQ(padAgain.price, 250);
+    EXPECT_EQ(padAgain.currentPrice, 90);
+    EXPECT_TRUE(padAgain.isEnable);
+    EXPECT_EQ(padAgain.remainingPrice, 160);
     EXPECT_EQ(FindObjectsOfType<Coin3D>().size(), piles.size());
     bool moved = false, amount = false;
     for (Coin3D* pile : FindObjectsOfType<Coin3D>()) {
@@ -266,6 +277,7 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
         {"UnitKasur", {"jumlahBantal"}},
         {"UnitMesinCapit", {"jumlahBoneka"}},
         {"UnitToilet", {"jumlahTisu"}},
+        {"TriggerUpgradeMainan", {"price", "currentPrice", "isEnable", "remainingPrice"}},
     };
     Start();
     PressF3();
@@ -296,6 +308,7 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
         EXPECT_GT(records[cls], 0) << cls;
     EXPECT_EQ(records["SkillPlayer"], 3) << "one record per panel";
     EXPECT_EQ(records["Mainan"], records["LevelMainan"]) << "every station has its level";
+    EXPECT_EQ(records["Mainan"], records["TriggerUpgradeMainan"]) << "every station has its pad";
 }
 
 TEST_F(GameSceneSave, ANewGameWritesItsFirstFileAfterThirtySeconds) {
