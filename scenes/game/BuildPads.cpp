@@ -56,10 +56,11 @@ void PadMarker(GameSceneContext& ctx, TriggerUpgradeMainan& pad) {
     pad.textPrice = &Label(price, cfg::kPadFontSize, TextAnchor::MiddleCenter);
 }
 
-TriggerUpgradeMainan& Pad(GameSceneContext& ctx, Transform& parent, Mainan& station, const Prefab& burst) {
+TriggerUpgradeMainan& Pad(GameSceneContext& ctx, Transform& parent, Mainan& station, Vector3 position,
+                          const Prefab& burst) {
     Scene& scene = ctx.scene;
     GameObject& object = scene.CreateObject(std::string("Upgrade") + station.gameObject().name(), &parent);
-    object.transform().setPosition(station.transform().position() + cfg::kPadOffset);
+    object.transform().setPosition(position);
     auto* trigger = object.AddComponent<BoxCollider>();
     trigger->isTrigger = true;
     trigger->size = cfg::kPadTriggerSize;
@@ -106,11 +107,12 @@ void BuildPads(GameSceneContext& ctx) {
     GameObject& pads = scene.CreateObject("UpgradePads");
     const Prefab burst = PadBurstTemplate();
     UpgradeManager& manager = *scene.CreateObject("UpgradeManager").AddComponent<UpgradeManager>();
-    for (Mainan* station : ctx.stations) {
+    for (size_t i = 0; i < ctx.stations.size() && i < cfg::kPadPositions.size(); ++i) {
+        Mainan* station = ctx.stations[i];
         LevelMainan* level = station->GetComponent<LevelMainan>();
         AktifasiKasir* zone = station->gameObject().GetComponentInParent<AktifasiKasir>();
         if (!level || !zone) continue;
-        TriggerUpgradeMainan& pad = Pad(ctx, pads.transform(), *station, burst);
+        TriggerUpgradeMainan& pad = Pad(ctx, pads.transform(), *station, cfg::kPadPositions[i], burst);
         pad.levelMainan = level;
         level->triggerUpgradeMainan = &pad;
         manager.levelMainan.push_back(level);

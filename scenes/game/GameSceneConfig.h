@@ -541,12 +541,19 @@ constexpr float kTralisCameraDistance = 9.0f;
 constexpr float kTralisCameraTilt = 20.0f;
 constexpr float kTralisCameraYaw = 180.0f;
 
-// Upgrade pads: a patch of floor in front of each station's build zone (z 3.1 to 4.3), clear of the
-// zone (z 4.6 to 7.0), where the player stands when the purchase offers the first upgrade, of the
-// station's own volume and of the bins beside it.
-constexpr Vector3 kPadOffset{0.0f, 0.0f, 3.7f - kStationZ}; // from the station's place
-constexpr Vector3 kPadTriggerSize{1.6f, 2.0f, 1.2f};
-constexpr Look kPadMarkerLook{Shape::Box, {1.6f, 0.03f, 1.2f}, {0.35f, 0.85f, 0.45f}};
+// Upgrade pads: a patch of floor in front of each station, in the order of kStations, on the strip
+// z 3.1 to 4.3: clear of the build zones (z 4.6 to 7.0, where the player stands when a purchase
+// offers the first upgrade), of the stations' own volumes (from z 6.4), of the bins (x 3.1 to 4.9
+// and -1.4 to 0.4, up to z 3.9), of the toilet's zone and queue (from x 9.3) and of the cashier desk
+// (to x -3.5).
+constexpr std::array<Vector3, 4> kPadPositions{{
+    {8.0f, 0.0f, 3.7f},
+    {6.0f, 0.0f, 3.7f},
+    {2.0f, 0.0f, 3.7f},
+    {-2.4f, 0.0f, 3.7f},
+}};
+constexpr Vector3 kPadTriggerSize{1.4f, 2.0f, 1.2f};
+constexpr Look kPadMarkerLook{Shape::Box, {1.4f, 0.03f, 1.2f}, {0.35f, 0.85f, 0.45f}};
 constexpr Vector2 kPadCanvasSize{200.0f, 100.0f};
 constexpr float kPadCanvasScale = 0.01f;
 constexpr float kPadCanvasHeight = 1.0f;
