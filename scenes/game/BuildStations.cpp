@@ -30,29 +30,6 @@ Prefab CleanBurstTemplate() {
                   }};
 }
 
-// A world-space bar over the station: its root is shown and hidden, its fill image is set.
-GameObject& Bar(GameSceneContext& ctx, Transform& station, const char* name, float height, Color fill,
-                Ref<Image>& fillImage) {
-    Scene& scene = ctx.scene;
-    GameObject& root = scene.CreateObject(name, &station);
-    root.transform().setLocalPosition(Vector3(0, height, -0.6f));
-    root.transform().setLocalScale(Vector3(cfg::kStationCanvasScale));
-    root.AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
-    root.AddComponent<RectTransform>()->sizeDelta = cfg::kStationBarSize;
-    root.AddComponent<FacingCamera>()->mainCamera = ctx.mainCamera;
-
-    GameObject& back = scene.CreateObject("Back", &root.transform());
-    Stretch(back);
-    Picture(back, "bar", cfg::kBarBack);
-    GameObject& bar = scene.CreateObject("Fill", &root.transform());
-    Stretch(bar);
-    Image& image = Picture(bar, "bar", fill);
-    image.fillMethod = Image::FillMethod::Horizontal;
-    fillImage = &image;
-    root.SetActive(false);
-    return root;
-}
-
 // The device's screen: a small world-space canvas on its front face showing the slideshow.
 void Screen(GameSceneContext& ctx, GameObject& device, const cfg::StationConfig& c) {
     Scene& scene = ctx.scene;
@@ -114,12 +91,19 @@ Mainan& Station(GameSceneContext& ctx, AktifasiKasir& zone, const cfg::StationCo
     box->setEnabled(false);
     mainan.boxCollider = box;
 
-    mainan.progressMain =
-        &Bar(ctx, t, "ProgressMain", cfg::kStationBarHeight, cfg::kBarPlay, mainan.valueProgressMain);
-    mainan.progressKotor = &Bar(ctx, t, "ProgressKotor", cfg::kStationBarHeight + 0.35f, cfg::kBarTrash,
-                                mainan.valueProgressKotor);
-    mainan.progressBrantakan = &Bar(ctx, t, "ProgressBrantakan", cfg::kStationBarHeight + 0.7f, cfg::kBarMess,
-                                    mainan.valueProgressBrantakan);
+    // The play, trash and mess bars over the station, hidden until each is needed.
+    Ref<GameObject>* roots[] = {&mainan.progressMain, &mainan.progressKotor, &mainan.progressBrantakan};
+    Ref<Image>* fills[] = {&mainan.valueProgressMain, &mainan.valueProgressKotor,
+                           &mainan.valueProgressBrantakan};
+    const char* names[] = {"ProgressMain", "ProgressKotor", "ProgressBrantakan"};
+    const Color colors[] = {cfg::kBarPlay, cfg::kBarTrash, cfg::kBarMess};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* root = nullptr;
+        const Vector3 at(0, cfg::kStationBarHeight + 0.35f * static_cast<float>(i), -0.6f);
+        *fills[i] = &WorldBar(ctx, t, names[i], at, colors[i], true, &root);
+        *roots[i] = root;
+        root->SetActive(false);
+    }
 
     LevelMainan& level = *station.AddComponent<LevelMainan>();
     for (const cfg::StationLevel& l : c.levels) {
@@ -154,6 +138,29 @@ void Footprint(Scene& scene, Transform& parent, const cfg::StationConfig& c) {
 }
 
 } // namespace
+
+Image& WorldBar(GameSceneContext& ctx, Transform& parent, const char* name, Vector3 local, Color fill,
+                bool back, GameObject** root) {
+    Scene& scene = ctx.scene;
+    GameObject& canvasObject = scene.CreateObject(name, &parent);
+    canvasObject.transform().setLocalPosition(local);
+    canvasObject.transform().setLocalScale(Vector3(cfg::kStationCanvasScale));
+    canvasObject.AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    canvasObject.AddComponent<RectTransform>()->sizeDelta = cfg::kStationBarSize;
+    canvasObject.AddComponent<FacingCamera>()->mainCamera = ctx.mainCamera;
+    if (back) {
+        GameObject& backObject = scene.CreateObject("Back", &canvasObject.transform());
+        Stretch(backObject);
+        Picture(backObject, "bar", cfg::kBarBack);
+    }
+    GameObject& bar = scene.CreateObject("Fill", &canvasObject.transform());
+    Stretch(bar);
+    Image& image = Picture(bar, "bar", fill);
+    image.fillMethod = Image::FillMethod::Horizontal;
+    image.setFillAmount(0);
+    if (root) *root = &canvasObject;
+    return image;
+}
 
 void BuildStations(GameSceneContext& ctx) {
     Scene& scene = ctx.scene;

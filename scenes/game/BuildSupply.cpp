@@ -40,25 +40,6 @@ Prefab ItemTemplate(const cfg::SupplyConfig& c) {
                   }};
 }
 
-// A bar over the point: the making of the next item, and the dwell of whoever waits for one.
-Image& PointBar(GameSceneContext& ctx, Transform& parent, const char* name, float height, Color color,
-                GameObject** root = nullptr) {
-    Scene& scene = ctx.scene;
-    GameObject& canvasObject = scene.CreateObject(name, &parent);
-    canvasObject.transform().setLocalPosition(Vector3(0, height, 0.6f));
-    canvasObject.transform().setLocalScale(Vector3(cfg::kStationCanvasScale));
-    canvasObject.AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
-    canvasObject.AddComponent<RectTransform>()->sizeDelta = cfg::kStationBarSize;
-    canvasObject.AddComponent<FacingCamera>()->mainCamera = ctx.mainCamera;
-    GameObject& fill = scene.CreateObject("Fill", &canvasObject.transform());
-    Stretch(fill);
-    Image& bar = Picture(fill, "bar", color);
-    bar.fillMethod = Image::FillMethod::Horizontal;
-    bar.setFillAmount(0);
-    if (root) *root = &canvasObject;
-    return bar;
-}
-
 template <class Spawner>
 void Fill(Spawner& point, std::vector<Ref<GameObject>>& slots, GameSceneContext& ctx, GameObject& o) {
     Scene& scene = ctx.scene;
@@ -75,10 +56,13 @@ void Fill(Spawner& point, std::vector<Ref<GameObject>>& slots, GameSceneContext&
     point.playerPickup = ctx.playerPickup;
     point.audioManager = ctx.audioManager;
     GameObject* indicator = nullptr;
-    point.imageSpawn = &PointBar(ctx, o.transform(), "ProgressSpawn", 1.6f, cfg::kBarPlay, &indicator);
+    // The making of the next item, and the dwell of whoever waits for one.
+    point.imageSpawn =
+        &WorldBar(ctx, o.transform(), "ProgressSpawn", {0, 1.6f, 0.6f}, cfg::kBarPlay, false, &indicator);
     point.indicatorSpawn = indicator;
     indicator->SetActive(false);
-    point.imageTrigger = &PointBar(ctx, o.transform(), "ProgressTrigger", 1.95f, cfg::kZoneFill);
+    point.imageTrigger =
+        &WorldBar(ctx, o.transform(), "ProgressTrigger", {0, 1.95f, 0.6f}, cfg::kZoneFill, false);
 }
 
 GameObject& Point(GameSceneContext& ctx, Transform& parent, const cfg::SupplyConfig& c) {

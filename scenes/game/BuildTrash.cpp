@@ -55,18 +55,8 @@ void Bin(GameSceneContext& ctx, Transform& parent, size_t index, Vector3 at) {
     unload.transform().setLocalPosition(cfg::kBinUnloadLocal);
     tempat.posisiTriggerSampah = &unload;
 
-    GameObject& canvasObject = scene.CreateObject("Canvas", &bin.transform());
-    canvasObject.transform().setLocalPosition(Vector3(0, 1.4f, 0));
-    canvasObject.transform().setLocalScale(Vector3(cfg::kStationCanvasScale));
-    canvasObject.AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
-    canvasObject.AddComponent<RectTransform>()->sizeDelta = cfg::kStationBarSize;
-    canvasObject.AddComponent<FacingCamera>()->mainCamera = ctx.mainCamera;
     // Only the fill shows, while someone unloads here.
-    GameObject& fill = scene.CreateObject("Fill", &canvasObject.transform());
-    Stretch(fill);
-    Image& bar = Picture(fill, "bar", cfg::kBarTrash);
-    bar.fillMethod = Image::FillMethod::Horizontal;
-    bar.setFillAmount(0);
+    Image& bar = WorldBar(ctx, bin.transform(), "Canvas", {0, 1.4f, 0}, cfg::kBarTrash, false);
     tempat.imageFillProgressSampah = &bar;
 
     ctx.gameVariable->allTempatSampah.push_back(&bin);

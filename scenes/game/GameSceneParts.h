@@ -33,6 +33,11 @@ AktifasiKasir& BuildZone(GameSceneContext& ctx, engine::Transform& parent, const
                          engine::Vector3 position, int price, int minimumLevel, float increaseLevel);
 // A zone hidden by its level shows itself when a level-up panel closes at a level that allows it.
 void OfferOnLevelUp(LevelSistem& level, AktifasiKasir& zone);
+// A world-space bar under parent that turns to the camera: its fill image, empty; with back, a dark
+// backing behind the fill; root, when given, gets the bar's own object.
+engine::Image& WorldBar(GameSceneContext& ctx, engine::Transform& parent, const char* name,
+                        engine::Vector3 local, engine::Color fill, bool back,
+                        engine::GameObject** root = nullptr);
 // The game stations, each bought in its zone, with its level table, bars and screen.
 void BuildStations(GameSceneContext& ctx);
 // Each station's upgrade pad in front of it, the bindings that offer its next level, and the
