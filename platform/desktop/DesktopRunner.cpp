@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 
 namespace engine {
 
@@ -50,10 +51,13 @@ bool DesktopRunner::open(const WindowConfig& config) {
         error_ = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return false;
     }
+    // The font bakes while the window and its GL come up; the renderer then finds it baked.
+    auto font = std::async(std::launch::async, [] { Font().load(Font::findSystemFont()); });
     if (!window_.open(config)) {
         error_ = window_.error();
         return false;
     }
+    font.wait();
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->init()) {
         error_ = renderer_->error();

@@ -40,6 +40,7 @@ void main() {
 // One program per paint, and per paint with a radial fill, each compiled from this source with
 // PAINT (and RADIAL) defined: a software rasterizer runs every branch of a shader for every
 // fragment, so a shader that chose its shape per item cost the HUD as much as all shapes together.
+// Paints: 0 plain rectangles, 1 text, 2 rounded rectangles, 3 the other sprite shapes, 4 pictures.
 const char* kFragmentShader = R"(
 in vec2 vLocal;
 in vec2 vUv;
@@ -84,30 +85,34 @@ void main() {
 #elif PAINT == 2
     coverage = cover(roundBox(p, halfSize, radius * 0.4));
 #elif PAINT == 3
-    coverage = cover(length(p) - radius);
+    // Small sprites share a program: their few pixels make the branches cheap.
+    uint shape = vKind.x;
+    if (shape == 3u) {
+        coverage = cover(length(p) - radius);
+    } else if (shape == 4u) {
+        float t = radius * 0.18;
+        coverage = cover(abs(length(p) - (radius - t)) - t);
+    } else if (shape == 5u) {
+        float d = length(p);
+        coverage = cover(d - radius);
+        if (d > radius * 0.8) shade = 0.75;
+        else if (d > radius * 0.56 && d < radius * 0.64) shade = 0.85;
+        if (length((p + vec2(radius * 0.3, -radius * 0.3)) / vec2(1.0, 0.6)) < radius * 0.22) shade = 1.3;
+    } else if (shape == 6u) {
+        vec2 a = vec2(0.28, 0.12), b = vec2(0.72, 0.12), c = vec2(0.96, 0.38);
+        vec2 d = vec2(0.5, 0.92), e = vec2(0.04, 0.38), inside = vec2(0.5, 0.45);
+        float dist = max(max(edge(u, a, b, inside), edge(u, b, c, inside)),
+                         max(max(edge(u, c, d, inside), edge(u, d, e, inside)), edge(u, e, a, inside)));
+        coverage = cover(dist * unit);
+        if (u.y < 0.38) shade = abs(u.x - 0.5) < 0.16 ? 1.25 : 1.05;
+        else shade = u.x < 0.5 ? 0.9 : 0.7;
+    } else {
+        vec2 a = vec2(0.5, 0.05), b = vec2(0.95, 0.5), c = vec2(0.05, 0.5), inside = vec2(0.5, 0.35);
+        float head = max(max(edge(u, a, b, inside), edge(u, b, c, inside)), edge(u, c, a, inside));
+        float shaft = roundBox(u - vec2(0.5, 0.7), vec2(0.17, 0.25), 0.0);
+        coverage = cover(min(head, shaft) * unit);
+    }
 #elif PAINT == 4
-    float t = radius * 0.18;
-    coverage = cover(abs(length(p) - (radius - t)) - t);
-#elif PAINT == 5
-    float d = length(p);
-    coverage = cover(d - radius);
-    if (d > radius * 0.8) shade = 0.75;
-    else if (d > radius * 0.56 && d < radius * 0.64) shade = 0.85;
-    if (length((p + vec2(radius * 0.3, -radius * 0.3)) / vec2(1.0, 0.6)) < radius * 0.22) shade = 1.3;
-#elif PAINT == 6
-    vec2 a = vec2(0.28, 0.12), b = vec2(0.72, 0.12), c = vec2(0.96, 0.38);
-    vec2 d = vec2(0.5, 0.92), e = vec2(0.04, 0.38), inside = vec2(0.5, 0.45);
-    float dist = max(max(edge(u, a, b, inside), edge(u, b, c, inside)),
-                     max(max(edge(u, c, d, inside), edge(u, d, e, inside)), edge(u, e, a, inside)));
-    coverage = cover(dist * unit);
-    if (u.y < 0.38) shade = abs(u.x - 0.5) < 0.16 ? 1.25 : 1.05;
-    else shade = u.x < 0.5 ? 0.9 : 0.7;
-#elif PAINT == 7
-    vec2 a = vec2(0.5, 0.05), b = vec2(0.95, 0.5), c = vec2(0.05, 0.5), inside = vec2(0.5, 0.35);
-    float head = max(max(edge(u, a, b, inside), edge(u, b, c, inside)), edge(u, c, a, inside));
-    float shaft = roundBox(u - vec2(0.5, 0.7), vec2(0.17, 0.25), 0.0);
-    coverage = cover(min(head, shaft) * unit);
-#elif PAINT == 8
     // A light and a dark colour of hues a third or more apart, in one of six patterns.
     uint h = vPicture;
     float hue = float((h >> 3u) & 255u) / 256.0;
@@ -331,7 +336,11 @@ UiRenderer::Program* UiRenderer::program(int index, std::string* error) {
 
 int UiRenderer::programOf(const Instance& inst) {
     const bool radial = inst.fill == static_cast<std::uint8_t>(FillMethod::Radial) && inst.fillAmount < 1.0f;
-    return inst.shape + (radial ? kPaintCount : 0);
+    const int picture = static_cast<int>(Sprite::Picture) + 1;
+    const int paint = inst.shape <= kPaintRounded ? inst.shape
+                      : inst.shape == picture     ? kPaintPicture
+                                                  : kPaintShape;
+    return paint + (radial ? kPaintCount : 0);
 }
 
 void UiRenderer::batch() {

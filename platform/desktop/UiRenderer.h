@@ -1,8 +1,9 @@
 #pragma once
 // The 2D pass: rectangles, procedural sprites and text in screen pixels with the UI's convention
 // (origin bottom-left, y up), alpha blended as if drawn in submission order. Each kind of paint
-// (text, plain rectangles, each sprite shape, radial fills) has a small program of its own; items
-// are gathered into one instanced draw per paint wherever that reorders nothing that overlaps.
+// (text, plain rectangles, rounded rectangles, the small sprite shapes, pictures; each of these
+// also with a radial fill) has a small program of its own; items are gathered into one instanced
+// draw per paint wherever that reorders nothing that overlaps.
 #include "platform/desktop/Font.h"
 #include "platform/desktop/ShaderProgram.h"
 #include "platform/ui/Rect.h"
@@ -33,7 +34,7 @@ struct UiImage {
     int fillOrigin = 0;
     float alpha = 1; // canvas-group alpha, multiplies color.a
     // For Sprite::Picture: which picture. Its bits choose the pattern (stripes, checks, rings,
-    // dots, a gradient, diamonds), its colours, scale and direction.
+    // dots, diamonds, a disc on a gradient), its colours, scale and direction.
     std::uint32_t picture = 0;
 };
 
@@ -71,9 +72,11 @@ public:
     int itemCount() const { return static_cast<int>(instances_.size()); }
 
 private:
-    // What a fragment program paints; the sprites follow in the order of the Sprite enum.
-    static constexpr int kPaintSolid = 0, kPaintGlyph = 1;
-    static constexpr int kPaintCount = 9;
+    // What a fragment program paints. Instances name their shape: 0 plain, 1 glyph, then the
+    // sprites in the order of the Sprite enum.
+    static constexpr int kPaintSolid = 0, kPaintGlyph = 1, kPaintRounded = 2, kPaintShape = 3,
+                         kPaintPicture = 4;
+    static constexpr int kPaintCount = 5;
     struct Program {
         ShaderProgram shader;
         GLint viewportAt = -1, atlasAt = -1;

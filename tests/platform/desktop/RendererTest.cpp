@@ -240,10 +240,11 @@ TEST_F(RendererTest, DrawsMeshesAndUiWhereTheyBelong) {
     // Mesa tolerates some misuse that other drivers reject; the GL must have nothing to report.
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_EQ(r.stats().meshItems, 3);
-    // Plane, opaque boxes, see-through boxes; one UI draw per paint: rectangles, six sprite
-    // shapes, a radial fill and text (the panel under the sprites keeps nothing apart).
-    EXPECT_EQ(r.stats().uiDrawCalls, 9);
-    EXPECT_EQ(r.stats().drawCalls, 3 + 9);
+    // Plane, opaque boxes, see-through boxes; one UI draw per paint: plain and rounded rectangles,
+    // the other sprites, the radial fills and text (the panel under the sprites keeps nothing
+    // apart).
+    EXPECT_EQ(r.stats().uiDrawCalls, 5);
+    EXPECT_EQ(r.stats().drawCalls, 3 + 5);
 
     std::vector<std::uint8_t> frame;
     Screenshot::read(kSize, frame);
