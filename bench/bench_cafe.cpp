@@ -14,6 +14,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
+#include "platform/Physics.h"
 #include "platform/Save.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +71,8 @@ public:
 
 void BuildBusyCafe(Scene& s) {
     s.GetSystem<Probe<false>>();
+    // Made before the scene's colliders would make it, so it stands between the probes.
+    s.GetSystem<PhysicsWorld>();
     scenes::BuildGameScene(s);
     s.GetSystem<Probe<true>>();
     s.SetExecutionOrder<BusyCafe>(1000);
