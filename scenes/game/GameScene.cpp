@@ -26,6 +26,7 @@ void BuildGameScene(Scene& scene) {
     BuildFacilities(ctx);
     BuildObjectives(ctx);
     BuildStaff(ctx);
+    BuildThief(ctx);
     BuildQueue(ctx);
     BuildGate(ctx);
 }

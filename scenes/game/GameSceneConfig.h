@@ -562,4 +562,24 @@ constexpr Color kPadFill{0.35f, 0.85f, 0.45f};
 constexpr Look kPadBurstLook{Shape::Sphere, {1.0f, 1.0f, 1.0f}, {0.6f, 1.0f, 0.6f, 0.7f}};
 constexpr float kPadBurstSeconds = 1.0f;
 
+// Thief and guard. Thieves come in from the street through the entrance and walk along the
+// cashier's coin slots (x -7.3) to just past the last one; the guard waits for them on that way.
+constexpr float kMalingChance = 25.0f;
+constexpr float kMalingInterval = 45.0f;
+constexpr Vector3 kMalingSpawn{-7.3f, 0.0f, -13.0f};
+constexpr Vector3 kMalingTarget{-7.3f, 0.0f, 6.6f};
+constexpr float kMalingRadius = 0.3f;
+constexpr float kMalingHeight = 1.7f;
+constexpr float kMalingWalkSpeed = 2.0f;
+constexpr float kMalingRunSpeed = 4.5f;
+constexpr float kMalingAcceleration = 12.0f;
+constexpr float kMalingAngularSpeed = 540.0f;
+constexpr float kMalingTriggerRadius = 0.4f;
+constexpr Color kMalingShirt{0.12f, 0.12f, 0.14f};
+constexpr Color kMalingTrousers{0.08f, 0.08f, 0.1f};
+constexpr Color kMalingSkin{0.85f, 0.68f, 0.55f};
+constexpr float kMalingMarkerHeight = 2.2f;
+constexpr Look kRoberIndikatorLook{Shape::Box, {0.3f, 0.3f, 0.3f}, {0.95f, 0.15f, 0.15f}};
+constexpr Look kKetahuanIndikatorLook{Shape::Sphere, {0.35f, 0.35f, 0.35f}, {0.98f, 0.85f, 0.2f}};
+
 } // namespace scenes::game_config

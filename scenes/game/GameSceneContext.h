@@ -20,6 +20,7 @@ class IdCreator;
 class IklanController;
 class IklanRewarded;
 class LevelSistem;
+class MalingSpawner;
 class Mainan;
 class NpcSpawner;
 class TrashSpawner;
@@ -91,6 +92,8 @@ struct GameSceneContext {
     Mainan* pcZero = nullptr;
     // Trash (BuildTrash).
     TrashSpawner* trashSpawner = nullptr;
+    // The thief spawner (BuildThief).
+    MalingSpawner* malingSpawner = nullptr;
     // Customers and the cashier (BuildQueue).
     NpcSpawner* npcSpawner = nullptr;
     TriggerNpcKasir* triggerNpcKasir = nullptr;

@@ -51,6 +51,8 @@ void BuildSupply(GameSceneContext& ctx);
 void BuildFacilities(GameSceneContext& ctx);
 // The staff: their dispatchers.
 void BuildStaff(GameSceneContext& ctx);
+// Thieves: their template and spawner; the guard with its hire zone, home post and intercept point.
+void BuildThief(GameSceneContext& ctx);
 // Customers: the template, the spawner and its entrance queue, the exit, the cashier and its desk.
 void BuildQueue(GameSceneContext& ctx);
 // The objectives, their notice panel and start button, the mission board that opens the panel
