@@ -4,6 +4,7 @@
 #include "staff/KaryawanKopi.h"
 #include "staff/KaryawanSecurity.h"
 #include "staff/KaryawanTisu.h"
+#include "staff/Maling.h"
 #include "staff/ManagerKaryawanKopi.h"
 #include "staff/ManagerKaryawanSecurity.h"
 #include "staff/ManagerKaryawanTisu.h"
@@ -183,6 +184,9 @@ TEST_F(StaffScene, GuardAndRunnerDispatchersHandTheirHeadOutWithItsId) {
         gameVariable->allKaryawanTisu.emplace_back(runner);
     });
     GameObject& target = r->scene().CreateObject("Target");
+    // A thief, so the guard stays on its job at the intercept point.
+    target.AddComponent<Maling>();
+    guard->tempatCegatMaling = &r->scene().CreateObject("TempatCegatMaling");
     guards->AddAntrianTugas(target, "jagajaga");
     runners->AddAntrianTisu(target, "tisutisu");
     EXPECT_EQ(guard->gameObject().name(), "jagajaga");
