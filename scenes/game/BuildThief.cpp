@@ -1,6 +1,9 @@
+#include "core/AktifasiKasir.h"
 #include "core/ChangeCamera.h"
+#include "core/GameVariable.h"
 #include "core/LevelSistem.h"
 #include "scenes/game/GameSceneParts.h"
+#include "staff/KaryawanSecurity.h"
 #include "staff/Maling.h"
 #include "staff/MalingSpawner.h"
 
@@ -85,6 +88,43 @@ void BuildThief(GameSceneContext& ctx) {
     spawner.tempatTarget = &Place(scene, t, "TempatTargetMaling", cfg::kMalingTarget);
     spawner.maling = ThiefTemplate();
     ctx.malingSpawner = &spawner;
+
+    // The guard stands at its post, inactive until its zone hires it.
+    GameObject& guard = scene.CreateObject("KaryawanSecurity", &t);
+    guard.setTag("KaryawanSecurity");
+    guard.transform().setPosition(cfg::kSecurityPost);
+    CharacterLook look;
+    look.shirt = cfg::kSecurityShirt;
+    look.trousers = cfg::kSecurityTrousers;
+    look.height = cfg::kSecurityHeight;
+    look.AddTo(*guard.AddComponent<Visual>());
+    // Its volume is what a thief runs into; it blocks nobody.
+    auto* body = guard.AddComponent<CapsuleCollider>();
+    body->isTrigger = true;
+    body->radius = cfg::kSecurityRadius;
+    body->height = cfg::kSecurityHeight;
+    body->center = Vector3(0, cfg::kSecurityHeight * 0.5f, 0);
+    auto* agent = guard.AddComponent<NavMeshAgent>();
+    agent->radius = cfg::kSecurityRadius;
+    agent->height = cfg::kSecurityHeight;
+    agent->acceleration = cfg::kMalingAcceleration;
+    agent->angularSpeed = cfg::kMalingAngularSpeed;
+    guard.AddComponent<Animator>();
+    KaryawanSecurity& security = *guard.AddComponent<KaryawanSecurity>();
+    security.tempatCegatMaling = &Place(scene, t, "TempatCegatMaling", cfg::kTempatCegatMaling);
+    ctx.gameVariable->allKaryawanSecurity.emplace_back(&security);
+    guard.SetActive(false);
+
+    const cfg::ZoneConfig& z = cfg::kZoneKaryawanSecurity;
+    AktifasiKasir& zone = BuildZone(ctx, t, z.name, z.position, z.price, z.minimumLevel, z.increaseLevel);
+    OfferOnLevelUp(*ctx.levelSistem, zone);
+    const Ref<GameObject> hired(&guard);
+    const Ref<GameVariable> game = ctx.gameVariable;
+    // Raised again at every start by a bought zone; hiring twice changes nothing.
+    zone.onAktif.AddListener([hired, game] {
+        if (hired) hired->SetActive(true);
+        if (game) game->KaryawanSecurity = true;
+    });
 }
 
 } // namespace scenes

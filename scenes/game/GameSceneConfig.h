@@ -582,4 +582,15 @@ constexpr float kMalingMarkerHeight = 2.2f;
 constexpr Look kRoberIndikatorLook{Shape::Box, {0.3f, 0.3f, 0.3f}, {0.95f, 0.15f, 0.15f}};
 constexpr Look kKetahuanIndikatorLook{Shape::Sphere, {0.35f, 0.35f, 0.35f}, {0.98f, 0.85f, 0.2f}};
 
+// The guard: hired in its zone by the west wall (x -11.7 to -9.3, z -1.2 to 1.2, clear of the mission
+// board's volume up to z -5), posted just south of it, and waiting for thieves on their way.
+constexpr ZoneConfig kZoneKaryawanSecurity{
+    "ZoneKaryawanSecurity", {-10.5f, 0.0f, 0.0f}, 150, 2, 5.0f, "", {}, {}};
+constexpr Vector3 kSecurityPost{-9.0f, 0.0f, -2.5f};
+constexpr Vector3 kTempatCegatMaling{-7.3f, 0.0f, -2.5f};
+constexpr Color kSecurityShirt{0.15f, 0.2f, 0.45f};
+constexpr Color kSecurityTrousers{0.1f, 0.1f, 0.2f};
+constexpr float kSecurityRadius = 0.3f;
+constexpr float kSecurityHeight = 1.8f;
+
 } // namespace scenes::game_config
