@@ -1,8 +1,9 @@
 #pragma once
-// The barista's carried stack. So far only what a supply point and a served customer need: an item
-// taken on, and one item of a tag taken off the placed items, bottom first.
+// The barista's carried stack: items handed over are placed one per frame on the back point, each
+// 0.3 above the last; items go out by tag, the first from the bottom, and the rest restack.
 #include "platform/Engine.h"
 
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -15,14 +16,26 @@ public:
     // The placed items, bottom first.
     std::vector<engine::Ref<engine::GameObject>> ListItemKopi;
     engine::Ref<KaryawanKopi> karyawanKopi;
+    // Handed over, not yet placed.
+    std::deque<engine::Ref<engine::GameObject>> listAntrian;
+    float increaseY = 0.3f;
+    // The local height of the highest placed item; before any, the base height.
+    float posisiY = 0;
+    float posisiAwalY = 0;
 
     void Start() override;
+    void Update() override;
 
     void Pickup(engine::GameObject& item);
     bool CekItem(std::string_view objTag);
     void RemoveItem(engine::GameObject& item);
     // Whether a placed item bears the tag.
     bool IsItem(std::string_view tags) const;
-    // Every carried item destroyed; the count back to 0.
+    // Every carried item destroyed; the count and the height back to the start.
     void RemoveSemua();
+    // The top placed item destroyed; nothing when none is placed.
+    void RemoveKopi();
+
+private:
+    KaryawanKopi* Pemilik();
 };

@@ -3,6 +3,7 @@
 #include "staff/KaryawanTisu.h"
 
 #include "platform/Physics.h"
+#include "platform/Tween.h"
 
 #include <algorithm>
 
@@ -10,16 +11,33 @@ using namespace engine;
 
 void KaryawanTisuPickup::Start() {
     karyawanTisu = GetComponent<KaryawanTisu>();
+    posisiAwalY = posisiY;
+}
+
+KaryawanTisu* KaryawanTisuPickup::Pemilik() {
+    if (!karyawanTisu) karyawanTisu = GetComponent<KaryawanTisu>();
+    return karyawanTisu.get();
+}
+
+void KaryawanTisuPickup::Update() {
+    while (!listAntrian.empty()) {
+        Ref<GameObject> item = listAntrian.front();
+        listAntrian.pop_front();
+        // An item destroyed while it waited has nothing left to place.
+        if (!item) continue;
+        posisiY += increaseY;
+        Tween::LocalMove(item->transform(), Vector3(0.0f, posisiY, 0.0f), 0.5f);
+        ListItemTisu.push_back(item);
+        break;
+    }
 }
 
 void KaryawanTisuPickup::Pickup(GameObject& item) {
     // Carried items take no part in physics or trigger contacts.
     if (auto* body = item.GetComponent<Rigidbody>()) Destroy(body);
     if (auto* box = item.GetComponent<BoxCollider>()) Destroy(box);
-    // Listed at once; the stack's placement one item per frame comes with the staff stacks.
-    ListItemTisu.emplace_back(&item);
-    if (!karyawanTisu) karyawanTisu = GetComponent<KaryawanTisu>();
-    if (karyawanTisu) karyawanTisu->currentPickup += 1;
+    listAntrian.emplace_back(&item);
+    if (KaryawanTisu* k = Pemilik()) k->currentPickup += 1;
     item.transform().SetParent(backpack ? &backpack->transform() : &transform(), true);
     item.transform().setRotation(Quat::Identity());
 }
@@ -35,11 +53,21 @@ bool KaryawanTisuPickup::CekItem(std::string_view objTag) {
 }
 
 void KaryawanTisuPickup::RemoveItem(GameObject& item) {
+    posisiY = posisiAwalY;
+    if (KaryawanTisu* k = Pemilik()) k->currentPickup = 0;
     auto it = std::find(ListItemTisu.begin(), ListItemTisu.end(), &item);
     if (it != ListItemTisu.end()) ListItemTisu.erase(it);
     Destroy(&item);
-    if (!karyawanTisu) karyawanTisu = GetComponent<KaryawanTisu>();
-    if (karyawanTisu) karyawanTisu->currentPickup = static_cast<int>(ListItemTisu.size());
+
+    // The rest go round again from the bottom, one per frame, closing the gap; items still waiting
+    // queue up behind them, so the count matches what the stack holds.
+    std::vector<Ref<GameObject>> rest;
+    rest.swap(ListItemTisu);
+    for (auto& waiting : listAntrian)
+        rest.push_back(waiting);
+    listAntrian.clear();
+    for (auto& other : rest)
+        if (other) Pickup(*other);
 }
 
 bool KaryawanTisuPickup::IsItem(std::string_view tags) const {
@@ -51,7 +79,10 @@ bool KaryawanTisuPickup::IsItem(std::string_view tags) const {
 void KaryawanTisuPickup::RemoveSemua() {
     for (auto& item : ListItemTisu)
         if (item) Destroy(item.get());
+    for (auto& item : listAntrian)
+        if (item) Destroy(item.get());
     ListItemTisu.clear();
-    if (!karyawanTisu) karyawanTisu = GetComponent<KaryawanTisu>();
-    if (karyawanTisu) karyawanTisu->currentPickup = 0;
+    listAntrian.clear();
+    if (KaryawanTisu* k = Pemilik()) k->currentPickup = 0;
+    posisiY = posisiAwalY;
 }

@@ -645,7 +645,11 @@ protected:
     }
     static std::vector<std::string> Tags(const KaryawanKopi& barista) {
         std::vector<std::string> tags;
-        for (auto& item : barista.GetComponent<KaryawanKopiPickup>()->ListItemKopi)
+        // What it carries: the placed items, then those waiting to be placed again after a restack.
+        const KaryawanKopiPickup& stack = *barista.GetComponent<KaryawanKopiPickup>();
+        for (auto& item : stack.ListItemKopi)
+            if (item) tags.push_back(item->tag());
+        for (auto& item : stack.listAntrian)
             if (item) tags.push_back(item->tag());
         return tags;
     }
