@@ -261,7 +261,7 @@ constexpr int kChanceKeMesinCapit = 20;
 // The need bubble over the head: one sign per need, each with its countdown bar.
 constexpr float kBubbleHeight = 2.3f;
 constexpr Vector2 kBubbleSize{220.0f, 120.0f};
-constexpr float kBubbleScale = 0.01f;
+constexpr float kBubbleScale = 0.006f;
 constexpr float kBubbleFontSize = 40.0f;
 struct NeedSign {
     const char* name;
