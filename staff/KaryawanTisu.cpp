@@ -64,6 +64,8 @@ Routine KaryawanTisu::Mengantar(std::string tagObj, Ref<GameObject> tempat, Ref<
 
     if (agent && tujuan) agent->SetDestination(tujuan->transform().position());
     SetMoveAnimator();
+    // The unit may take its item as soon as the runner walks into its volume, before it arrives.
+    const int bawa = currentPickup;
     while (true) {
         // A unit gone meanwhile counts as refilled by someone else.
         if (tujuan && Sampai()) {
@@ -71,7 +73,7 @@ Routine KaryawanTisu::Mengantar(std::string tagObj, Ref<GameObject> tempat, Ref<
             tersedia = true;
             co_return;
         }
-        if (habis()) {
+        if (tujuan && (habis() || currentPickup < bawa)) {
             co_await NextFrame();
             continue;
         }
