@@ -593,4 +593,17 @@ constexpr Color kSecurityTrousers{0.1f, 0.1f, 0.2f};
 constexpr float kSecurityRadius = 0.3f;
 constexpr float kSecurityHeight = 1.8f;
 
+// Staff: the barista and the supply runner, each a figure in its own shirt waiting at its home
+// post by the kitchen until its zone hires it.
+constexpr float kKaryawanRadius = 0.3f;
+constexpr float kKaryawanHeight = 1.7f;
+constexpr float kKaryawanAcceleration = 12.0f;
+constexpr float kKaryawanAngularSpeed = 540.0f;
+constexpr Look kKaryawanKopiLook{Shape::Capsule, {0.8f, 1.7f, 0.8f}, {0.55f, 0.3f, 0.15f}};
+constexpr Look kKaryawanTisuLook{Shape::Capsule, {0.8f, 1.7f, 0.8f}, {0.2f, 0.65f, 0.6f}};
+constexpr Vector3 kKaryawanKopiHome{-1.0f, 0.0f, -8.3f};
+constexpr Vector3 kKaryawanTisuHome{-2.2f, 0.0f, -8.3f};
+constexpr ZoneConfig kZoneKaryawanKopi{"ZoneKaryawanKopi", {-9.5f, 0.0f, 8.2f}, 400, 4, 5.0f, "", {}, {}};
+constexpr ZoneConfig kZoneKaryawanTisu{"ZoneKaryawanTisu", {-9.5f, 0.0f, 5.0f}, 400, 4, 5.0f, "", {}, {}};
+
 } // namespace scenes::game_config
