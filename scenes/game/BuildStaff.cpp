@@ -1,4 +1,5 @@
 #include "core/AktifasiKasir.h"
+#include "core/ChangeCamera.h"
 #include "core/GameVariable.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/SceneVisuals.h"
@@ -49,8 +50,8 @@ GameObject& BackPoint(Scene& scene, GameObject& o) {
 }
 
 // Where an employee waits at a supply point: inside the point's volume, in front of its counter.
-GameObject* FetchPlace(Scene& scene, const char* point) {
-    GameObject* o = scene.Find(point);
+GameObject* FetchPlace(Scene& scene, const Ref<GameObject>& point) {
+    GameObject* o = point.get();
     if (!o) return nullptr;
     GameObject& place = scene.CreateObject("TempatKaryawan", &o->transform());
     place.transform().setLocalPosition(Vector3(cfg::kSupplyTriggerCenter.x, 0, cfg::kSupplyTriggerCenter.z));
@@ -76,21 +77,23 @@ void HireZone(GameSceneContext& ctx, const cfg::ZoneConfig& z, GameObject& emplo
 void BuildKaryawanKopiDanTisu(GameSceneContext& ctx, Transform& staff, ManagerKaryawanKopi& kopiManager,
                               ManagerKaryawanTisu& tisuManager) {
     Scene& scene = ctx.scene;
+    // The supply points, as the camera visits know them.
+    const ChangeCamera& camera = *ctx.changeCamera;
     GameObject& barista =
         Figure(scene, staff, "KaryawanKopi", cfg::kKaryawanKopiHome, cfg::kKaryawanKopiLook);
     KaryawanKopi& kopi = *barista.AddComponent<KaryawanKopi>();
-    kopi.tempatKopi = FetchPlace(scene, "TempatKopi");
-    kopi.tempatCola = FetchPlace(scene, "TempatCola");
-    kopi.tempatMie = FetchPlace(scene, "TempatMie");
+    kopi.tempatKopi = FetchPlace(scene, camera.tempatKopi);
+    kopi.tempatCola = FetchPlace(scene, camera.tempatCola);
+    kopi.tempatMie = FetchPlace(scene, camera.tempatMie);
     kopi.managerKaryawanKopi = &kopiManager;
     barista.AddComponent<KaryawanKopiPickup>()->backpack = &BackPoint(scene, barista);
     barista.SetActive(false);
 
     GameObject& runner = Figure(scene, staff, "KaryawanTisu", cfg::kKaryawanTisuHome, cfg::kKaryawanTisuLook);
     KaryawanTisu& tisu = *runner.AddComponent<KaryawanTisu>();
-    tisu.tempatTisu = FetchPlace(scene, "TempatTisu");
-    tisu.tempatBantal = FetchPlace(scene, "TempatBantal");
-    tisu.tempatBoneka = FetchPlace(scene, "TempatBoneka");
+    tisu.tempatTisu = FetchPlace(scene, camera.tempatTisu);
+    tisu.tempatBantal = FetchPlace(scene, camera.tempatBantal);
+    tisu.tempatBoneka = FetchPlace(scene, camera.tempatBoneka);
     tisu.managerKaryawanTisu = &tisuManager;
     runner.AddComponent<KaryawanTisuPickup>()->backpack = &BackPoint(scene, runner);
     runner.SetActive(false);
