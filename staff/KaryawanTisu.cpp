@@ -9,58 +9,51 @@
 using namespace engine;
 
 void KaryawanTisu::Start() {
-    posisiAwal = transform().position();
-    agent = GetComponent<NavMeshAgent>();
-    animator = GetComponent<Animator>();
+    Karyawan::Start();
     pickup = GetComponent<KaryawanTisuPickup>();
     if (!managerKaryawanTisu) managerKaryawanTisu = ManagerKaryawanTisu::Instance;
 }
 
-bool KaryawanTisu::IsAvailable() const {
-    return gameObject().activeInHierarchy() && tersedia;
-}
-
 void KaryawanTisu::AntarPesanan(GameObject& pesanan, const std::string& id) {
-    if (!tersedia) return;
-    tersedia = false;
+    if (!TerimaTugas()) return;
     karyawanId = id;
     gameObject().setName(id);
     if (pesanan.GetComponent<UnitToilet>()) {
-        StartCoroutine(MengantarTisu(&pesanan));
+        MulaiTugas(MengantarTisu(&pesanan));
     } else if (pesanan.GetComponent<UnitKasur>()) {
-        StartCoroutine(MengantarBantal(&pesanan));
+        MulaiTugas(MengantarBantal(&pesanan));
     } else if (pesanan.GetComponent<UnitMesinCapit>()) {
-        StartCoroutine(MengantarBoneka(&pesanan));
+        MulaiTugas(MengantarBoneka(&pesanan));
     } else {
         // Not a unit: nothing to restock.
-        tersedia = true;
+        BebasDiTempat();
     }
 }
 
 Routine KaryawanTisu::MengantarTisu(Ref<GameObject> toilet) {
     const Ref<UnitToilet> unit = toilet->GetComponent<UnitToilet>();
     const Ref<GameObject> wc = unit->wc;
-    co_await StartCoroutine(
+    co_await Langkah(
         Mengantar("Tisu", tempatTisu, wc ? wc : toilet, [unit] { return unit && unit->tisuHabis; }));
 }
 
 Routine KaryawanTisu::MengantarBantal(Ref<GameObject> kasur) {
     const Ref<UnitKasur> unit = kasur->GetComponent<UnitKasur>();
     const Ref<GameObject> tidur = unit->posisiTidur;
-    co_await StartCoroutine(Mengantar("Bantal", tempatBantal, tidur ? tidur : kasur,
-                                      [unit] { return unit && unit->bantalHabis; }));
+    co_await Langkah(Mengantar("Bantal", tempatBantal, tidur ? tidur : kasur,
+                               [unit] { return unit && unit->bantalHabis; }));
 }
 
 Routine KaryawanTisu::MengantarBoneka(Ref<GameObject> pesanan) {
     const Ref<UnitMesinCapit> unit = pesanan->GetComponent<UnitMesinCapit>();
     // The machine is refilled at its own place, not where its customer plays.
-    co_await StartCoroutine(
+    co_await Langkah(
         Mengantar("Boneka", tempatBoneka, pesanan, [unit] { return unit && unit->bonekaHabis; }));
 }
 
 Routine KaryawanTisu::Mengantar(std::string tagObj, Ref<GameObject> tempat, Ref<GameObject> tujuan,
                                 std::function<bool()> habis) {
-    co_await StartCoroutine(CekPickup(tagObj, tempat));
+    co_await Langkah(CekPickup(tagObj, tempat));
 
     if (agent && tujuan) agent->SetDestination(tujuan->transform().position());
     SetMoveAnimator();
@@ -95,13 +88,13 @@ Routine KaryawanTisu::Mengantar(std::string tagObj, Ref<GameObject> tempat, Ref<
 Routine KaryawanTisu::CekPickup(std::string tagObj, Ref<GameObject> tujuan) {
     if (agent) agent->speed = movingSpeed;
     if (currentPickup == 0) {
-        co_await StartCoroutine(KeTempatPickup(tujuan));
+        co_await Langkah(KeTempatPickup(tujuan));
         co_return;
     }
     if (pickup && pickup->IsItem(tagObj)) co_return;
     // A full stack of other kinds makes room by throwing everything away.
     if (currentPickup >= maksPickup && pickup) pickup->RemoveSemua();
-    co_await StartCoroutine(KeTempatPickup(tujuan));
+    co_await Langkah(KeTempatPickup(tujuan));
 }
 
 Routine KaryawanTisu::KeTempatPickup(Ref<GameObject> tempat) {
@@ -127,6 +120,10 @@ void KaryawanTisu::SetStopAnimator() {
     animator->SetFloat("Speed", 0);
 }
 
-bool KaryawanTisu::Sampai() const {
-    return !agent || (!agent->pathPending() && agent->remainingDistance() <= 0.1f);
+void KaryawanTisu::AnimasiJalan(bool jalan) {
+    if (jalan) {
+        SetMoveAnimator();
+    } else {
+        SetStopAnimator();
+    }
 }

@@ -2,9 +2,7 @@
 // The supply runner: takes an empty toilet, bed or claw machine from its dispatcher, fetches a full
 // stack of the unit's item when it carries none, and walks to the unit, which takes one item from it
 // while the runner bears the request's id. Free again on arrival; it stays there until its next job.
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/Navigation.h"
+#include "staff/Karyawan.h"
 
 #include <functional>
 #include <string>
@@ -12,20 +10,8 @@
 class KaryawanTisuPickup;
 class ManagerKaryawanTisu;
 
-class KaryawanTisu : public engine::Component {
+class KaryawanTisu : public Karyawan {
 public:
-    int maksPickup = 5;
-    int maksPickupDasar = 5;
-    // Items handed to the runner's stack since it was last emptied or rebuilt.
-    int currentPickup = 0;
-    float movingSpeed = 1;
-    float movingSpeedDasar = 1;
-    bool tersedia = true;
-    engine::Ref<engine::NavMeshAgent> agent;
-    engine::Ref<engine::Animator> animator;
-    // The home post: where the runner stood when it was first active.
-    engine::Vector3 posisiAwal{0};
-
     // Where the runner stands to be served at each supply point.
     engine::Ref<engine::GameObject> tempatTisu;
     engine::Ref<engine::GameObject> tempatBantal;
@@ -37,10 +23,11 @@ public:
 
     void Start() override;
 
-    // Hired (active) and free for a job.
-    bool IsAvailable() const;
     // The job: restock the empty unit whose request bears this id.
     void AntarPesanan(engine::GameObject& pesanan, const std::string& id);
+
+protected:
+    void AnimasiJalan(bool jalan) override;
 
 private:
     engine::Routine MengantarTisu(engine::Ref<engine::GameObject> toilet);
@@ -54,5 +41,4 @@ private:
     engine::Routine KeTempatPickup(engine::Ref<engine::GameObject> tempat);
     void SetMoveAnimator();
     void SetStopAnimator();
-    bool Sampai() const;
 };

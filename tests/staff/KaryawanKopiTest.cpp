@@ -10,6 +10,8 @@ namespace staff_test {
 namespace {
 
 const Vector3 kHome(0, 0, -8);
+// An employee stuck this long on a job is sent home.
+constexpr float kWatchdog = 120.0f;
 const Vector3 kCustomerAt(6, 0, 4);
 const std::map<std::string, Vector3> kPoints{
     {"Kopi", Vector3(-8, 0, -4)}, {"Cola", Vector3(-8, 0, 0)}, {"Mie", Vector3(-8, 0, 4)}};
@@ -252,7 +254,7 @@ TEST_F(Barista, AJobStuckAtADrySupplyPointEndsAfterTwoMinutesAndStaysEnded) {
     gv->PunyaDapur = false;
     NpcPelanggan& c = Ordering({"Kopi"});
     barista->AntarPesanan(c.gameObject(), "idPesan1");
-    r().Run(KaryawanKopi::kWaktuNgebug - 1.0f);
+    r().Run(kWatchdog - 1.0f);
     EXPECT_FALSE(barista->tersedia);
     r().Run(1.1f);
     EXPECT_TRUE(barista->tersedia);
