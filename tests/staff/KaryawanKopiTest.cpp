@@ -144,9 +144,13 @@ TEST_F(Barista, FetchesOnlyWhatItLacksAndThrowsAwayAFullStackOfTheWrongKind) {
 }
 
 TEST_F(Barista, ServesAnOrderEndToEndAndWalksHomeFreeFromItsFirstStep) {
+    gv->allKaryawanKopi.emplace_back(barista);
     NpcPelanggan& c = Ordering({"Mie"});
     const Ref<NpcPelanggan> customer(&c);
-    barista->AntarPesanan(c.gameObject(), "idPesan1");
+    // The customer orders through the dispatcher, which hands the order out at once.
+    baristas->AddAntrianPesananKopi(c.gameObject(), "idPesan1");
+    EXPECT_TRUE(baristas->antrianPesananKopi.empty());
+    EXPECT_EQ(barista->gameObject().name(), "idPesan1");
     EXPECT_TRUE(barista->IsInvoking("Ngebug"));
     // Busy until the hand-over: a second job is refused.
     NpcPelanggan& other = Ordering({"Kopi"}, "idPesan2");

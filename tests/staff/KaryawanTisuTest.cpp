@@ -75,12 +75,13 @@ TEST_F(Runner, RefillsEachKindOfUnitFromItsOwnSupplyPointEndToEnd) {
     for (const Case& k : cases) {
         SCOPED_TRACE(facility_test::KindName(k.kind));
         SetUp();
+        gv->allKaryawanTisu.emplace_back(runner);
         UnitFasilitas& u = *unit[k.kind]->unit;
+        // The unit asks its dispatcher, which hands the request out at once.
         RunOut(k.kind);
         ASSERT_TRUE(facility_test::Empty(u));
         ASSERT_FALSE(u.karyawanId.empty());
-
-        runner->AntarPesanan(*unit[k.kind]->object, u.karyawanId);
+        EXPECT_TRUE(runners->antrianTisu.empty());
         EXPECT_FALSE(runner->tersedia);
         EXPECT_EQ(runner->gameObject().name(), u.karyawanId);
         EXPECT_EQ(runner->karyawanId, u.karyawanId);
