@@ -10,7 +10,8 @@
 
 namespace engine {
 
-enum class PlatformKind { Desktop, Mobile };
+// Mobile is the phone build (game-services sign-in); Other is any other kind of device.
+enum class PlatformKind { Desktop, Mobile, Other };
 
 enum class ScreenOrientation { Portrait, LandscapeLeft };
 
@@ -25,8 +26,9 @@ public:
     // The device as the running World sees it (each World starts with the defaults below).
     static Device& current();
 
-    // This build runs on the desktop.
-    PlatformKind platform() const { return PlatformKind::Desktop; }
+    // This build runs on the desktop; tests pick another kind to take that kind's paths.
+    PlatformKind platform() const { return platform_; }
+    void setPlatform(PlatformKind kind) { platform_ = kind; }
 
     // A stable id for this machine: 40 lower-case hex digits, the SHA-1 of the system's machine id
     // (of the host name when there is none). Never the machine id itself.
@@ -84,6 +86,7 @@ private:
     bool launch(const std::string& url);
 
     std::vector<std::filesystem::path> machineIdFiles_{"/etc/machine-id", "/var/lib/dbus/machine-id"};
+    PlatformKind platform_ = PlatformKind::Desktop;
     std::string uniqueId_;
     bool launchesUrls_ = false;
     std::vector<std::string> openedUrls_;

@@ -70,7 +70,10 @@ void SceneLoader::EndFrame() {
         auto op = async_;
         if (asyncStep_ < asyncFrames) {
             ++asyncStep_;
-            op->progress_ = 0.9f * static_cast<float>(asyncStep_) / static_cast<float>(asyncFrames);
+            // Exactly 0.9 at the last step: callers wait for "0.9 or more", and 0.9f * 3 / 3 falls short.
+            op->progress_ = asyncStep_ == asyncFrames
+                                ? 0.9f
+                                : 0.9f * static_cast<float>(asyncStep_) / static_cast<float>(asyncFrames);
         } else if (op->allowSceneActivation) {
             async_.reset();
             op->progress_ = 1.0f;

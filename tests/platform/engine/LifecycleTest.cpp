@@ -226,6 +226,8 @@ TEST_F(Lifecycle, SceneLoadReplacesAndAsyncHoldsUntilAllowed) {
     op->allowSceneActivation = false;
     r.Step(10);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    // A wait for "0.9 or more" must end, whatever the number of load frames.
+    EXPECT_GE(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(r.scene().name(), "Game");
     op->allowSceneActivation = true;
