@@ -13,6 +13,7 @@ void BuildGameScene(Scene& scene) {
     BuildCafe(ctx);
     BuildHud(ctx);
     BuildSkills(ctx);
+    BuildCloud(ctx);
     BuildPlayer(ctx);
     BuildCoins(ctx);
     BuildCamera(ctx);

@@ -22,6 +22,8 @@ void BuildCoins(GameSceneContext& ctx);
 void BuildCamera(GameSceneContext& ctx);
 // The bottom tab bar with its panels and the hint, the skills tab with the player's upgrade panels.
 void BuildSkills(GameSceneContext& ctx);
+// The cloud save's controls in the settings tab and its panels over the HUD.
+void BuildCloud(GameSceneContext& ctx);
 // Camera visits: the visit camera beside the follow camera, and the pointer arrow template.
 void BuildVisits(GameSceneContext& ctx);
 // Experience and levels: the level badge and bar, the level-up panel in both layouts, the advert layer.

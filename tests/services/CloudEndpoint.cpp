@@ -217,6 +217,13 @@ void CloudEndpoint::Release() {
     released_.notify_all();
 }
 
+void CloudEndpoint::answer(int status, std::string body) {
+    std::lock_guard lock(mutex_);
+    mode_ = Mode::Answer;
+    answerStatus_ = status;
+    answerBody_ = std::move(body);
+}
+
 std::vector<CloudEndpoint::Received> CloudEndpoint::requests() {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -260,6 +267,10 @@ void CloudEndpoint::handle(const std::string& contentType, const std::string& bo
         return;
     case Mode::Status500:
         status = 500;
+        return;
+    case Mode::Answer:
+        status = answerStatus_;
+        reply = answerBody_;
         return;
     case Mode::Status403:
         status = 403;

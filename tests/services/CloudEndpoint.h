@@ -19,12 +19,13 @@ class CloudEndpoint {
 public:
     enum class Mode {
         Normal,
-        Hang,        // holds every reply until Release()
-        Drop,        // sends the headers, then closes before the promised body
-        Status500,   // 500, empty body
-        Status403,   // 403 with a text
-        UploadOk,    // an upload or delete answered 200 with a body
-        DownloadHtml // a download answered 200 with an HTML page
+        Hang,         // holds every reply until Release()
+        Drop,         // sends the headers, then closes before the promised body
+        Status500,    // 500, empty body
+        Status403,    // 403 with a text
+        UploadOk,     // an upload or delete answered 200 with a body
+        DownloadHtml, // a download answered 200 with an HTML page
+        Answer        // every request answered with the status and body given to answer()
     };
 
     struct Part {
@@ -51,6 +52,7 @@ public:
 
     void setMode(Mode mode);
     void Release();
+    void answer(int status, std::string body);
 
     std::vector<Received> requests();
     bool holds(const std::string& user);
@@ -77,6 +79,8 @@ private:
     bool release_ = false;
     bool stopping_ = false;
     Mode mode_ = Mode::Normal;
+    int answerStatus_ = 200;
+    std::string answerBody_;
     std::vector<Received> requests_;
     std::map<std::string, std::string> files_;
 };
