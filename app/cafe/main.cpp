@@ -1,4 +1,5 @@
-// The game. Opens its window by default; --headless runs the game scene without one.
+// The game. Opens its window by default, on the start-up scene; --headless runs the game scene
+// without one. Headless and picture runs skip the start-up scene (and so the cloud) unless --startup.
 #include "SaveFolder.h"
 
 #include "core/SaveGame.h"
@@ -27,10 +28,11 @@ struct Options {
     std::string screenshot;
     long frames = -1; // until the window closes
     std::string saveDir;
+    bool startup = false;
 };
 
 constexpr const char* kUsage = "usage: cafe [--headless [--seconds N]] [--seed N] [--offscreen] "
-                               "[--screenshot FILE.png] [--frames N] [--save-dir DIR]\n";
+                               "[--screenshot FILE.png] [--frames N] [--save-dir DIR] [--startup]\n";
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -41,6 +43,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.seconds = std::strtof(argv[++i], nullptr);
         } else if (a == "--seed" && i + 1 < argc) {
             o.seed = std::strtoul(argv[++i], nullptr, 10);
+        } else if (a == "--startup") {
+            o.startup = true;
         } else if (a == "--offscreen") {
             o.offscreen = true;
         } else if (a == "--screenshot" && i + 1 < argc) {
@@ -63,8 +67,9 @@ int runHeadless(const Options& o, const SaveFolder& folder) {
     runner.world().Service<engine::SaveLibrary>().setFolder(folder.path());
     runner.log().echo = true;
     scenes::AddScenesToBuild(runner.world().scenes());
-    runner.Load(scenes::kGameScene);
-    std::printf("running the game scene headless for %.1f s of game time\n", static_cast<double>(o.seconds));
+    runner.Load(o.startup ? scenes::kStartUpScene : scenes::kGameScene);
+    std::printf("running the %s scene headless for %.1f s of game time\n", o.startup ? "start-up" : "game",
+                static_cast<double>(o.seconds));
     runner.Run(o.seconds);
     std::printf("ran %llu frames, %zu objects in the scene\n",
                 static_cast<unsigned long long>(engine::Time::frameCount()), runner.scene().objects().size());
@@ -91,7 +96,8 @@ int runDesktop(const Options& o, const SaveFolder& folder) {
     runner.world().log().echo = true;
     if (timed) engine::Device::current().setLaunchesUrls(true);
     scenes::AddScenesToBuild(runner.world().scenes());
-    runner.Load(scenes::kGameScene);
+    // The player's game opens through the start-up scene, which settles the cloud save first.
+    runner.Load(timed || o.startup ? scenes::kStartUpScene : scenes::kGameScene);
 
     int status = 0;
     if (o.screenshot.empty()) {

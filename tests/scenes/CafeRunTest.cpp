@@ -171,8 +171,9 @@ TEST_F(CafeRun, AGivenSaveFolderIsTheOneReadAndWritten) {
 }
 
 TEST_F(CafeRun, OnlyTheWindowsPlayWritesThePlayersSave) {
-    // The window, drawn without a display: a play of the game, which ends after its frames.
-    const Output run = Cafe({"--frames", "3"}, kWindowEnv);
+    // The window, drawn without a display: a play of the game, which ends after its frames. It opens
+    // on the start-up scene, so it runs long enough (about 2 s) to reach the game scene.
+    const Output run = Cafe({"--frames", "600"}, kWindowEnv);
     ASSERT_FALSE(run.lines.empty());
     if (run.lines.size() > 1 && run.lines[1].find("this build has no window") != std::string::npos)
         GTEST_SKIP() << "built without the window";
