@@ -142,7 +142,9 @@ TEST_F(Cleaner, GoesToABinOnlyWhenMoreThanHalfFull) {
         RunJob(pickups, binNear);
         EXPECT_EQ(static_cast<int>(pickups.size()), k.items);
         EXPECT_EQ(binNear[0] < 0.3f, k.toBin);
-        if (!k.toBin) EXPECT_EQ(cleaner->currentPickup, k.carrying + k.items) << "keeps its load";
+        if (!k.toBin) {
+            EXPECT_EQ(cleaner->currentPickup, k.carrying + k.items) << "keeps its load";
+        }
     }
 }
 
