@@ -31,6 +31,9 @@ const Vector3 kSpot(6, 0, 0);
 class Cleaner : public StaffScene {
 protected:
     void Build(const std::vector<Vector3>& bins, const std::vector<bool>& binActive = {}) {
+        // The previous case's scene goes with its objects.
+        parts.clear();
+        unloaders.clear();
         Load([&](Scene& s) {
             GameObject& st = s.CreateObject("Station");
             st.transform().setPosition(kSpot + Vector3(0, 0, 2));
@@ -133,7 +136,6 @@ TEST_F(Cleaner, GoesToABinOnlyWhenMoreThanHalfFull) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.capacity << " carrying " << k.carrying);
-        parts.clear();
         Build({Vector3(-6, 0, 0)});
         cleaner->maksPickup = k.capacity;
         cleaner->currentPickup = k.carrying;
