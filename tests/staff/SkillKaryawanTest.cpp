@@ -2,8 +2,10 @@
 #include "core/GameVariable.h"
 #include "core/SkillPlayer.h"
 #include "staff/KaryawanKopi.h"
+#include "staff/KaryawanSecurity.h"
 #include "staff/KaryawanTisu.h"
 #include "staff/SkillKaryawanKopi.h"
+#include "staff/SkillKaryawanSecurity.h"
 #include "staff/SkillKaryawanTisu.h"
 
 #include "platform/Engine.h"
@@ -31,7 +33,7 @@ public:
     void Awake() override { SceneSaver::LoadAll(scene(), kFile); }
 };
 
-enum class Kind { KopiSpeed, KopiStrength, TisuSpeed, TisuStrength };
+enum class Kind { KopiSpeed, KopiStrength, TisuSpeed, TisuStrength, Security };
 
 struct PanelSettings {
     Kind kind = Kind::KopiStrength;
@@ -42,13 +44,14 @@ struct PanelSettings {
     int levelSkill = 0;
 };
 
-// The wallet, a bottom bar whose skills tab holds the staff panels, a barista and a supply runner
-// not hired yet, and a player panel beside the staff's.
+// The wallet, a bottom bar whose skills tab holds the staff panels, a barista, a supply runner and a
+// guard not hired yet, and a player panel beside the staff's.
 struct Cafe {
     GameVariable* game = nullptr;
     BottomNavigation* nav = nullptr;
     KaryawanKopi* kopi = nullptr;
     KaryawanTisu* tisu = nullptr;
+    KaryawanSecurity* security = nullptr;
     SkillPlayer* player = nullptr;
     std::vector<SkillKaryawan*> panels;
 };
@@ -90,6 +93,12 @@ SkillKaryawan& makePanel(Scene& s, Transform& parent, const std::string& name, c
         panel = k;
         break;
     }
+    case Kind::Security: {
+        auto* k = o.AddComponent<SkillKaryawanSecurity>();
+        k->karyawanSecurity = cafe.security;
+        panel = k;
+        break;
+    }
     }
     panel->gameVariable = cafe.game;
     panel->levelSkill = p.levelSkill;
@@ -109,6 +118,7 @@ void buildCafe(Scene& s, Cafe& cafe, const std::vector<PanelSettings>& settings,
     // The panels sit on the skills tab, which the bar hides at its start: they start first.
     s.SetExecutionOrder<SkillKaryawanKopi>(SkillKaryawan::kExecutionOrder);
     s.SetExecutionOrder<SkillKaryawanTisu>(SkillKaryawan::kExecutionOrder);
+    s.SetExecutionOrder<SkillKaryawanSecurity>(SkillKaryawan::kExecutionOrder);
     s.SetExecutionOrder<SkillPlayer>(SkillPlayer::kExecutionOrder);
     s.CreateObject("SaveGame").AddComponent<Loader>();
     cafe.game = s.CreateObject("GameVariable").AddComponent<GameVariable>();
@@ -127,6 +137,9 @@ void buildCafe(Scene& s, Cafe& cafe, const std::vector<PanelSettings>& settings,
     GameObject& runner = s.CreateObject("KaryawanTisu");
     cafe.tisu = runner.AddComponent<KaryawanTisu>();
     runner.SetActive(false);
+    GameObject& guard = s.CreateObject("KaryawanSecurity");
+    cafe.security = guard.AddComponent<KaryawanSecurity>();
+    guard.SetActive(false);
 
     Transform& tab = cafe.nav->listPanelNav[BottomNavigation::skillTab]->transform();
     GameObject& playerPanel = s.CreateObject("SkillStrength", &tab);
@@ -183,6 +196,7 @@ TEST_F(SkillKaryawanTest, EachPanelWritesOnlyItsStatOfItsEmployeeForItsLevel) {
         int kopiCapacity;
         float tisuSpeed;
         int tisuCapacity;
+        float securitySpeed = 1;
     } cases[] = {
         // Level 0 leaves the base values.
         {Kind::KopiStrength, 20, 0, 1, 5, 1, 5},
@@ -193,6 +207,8 @@ TEST_F(SkillKaryawanTest, EachPanelWritesOnlyItsStatOfItsEmployeeForItsLevel) {
         {Kind::KopiSpeed, 10, 3, 1.3f, 5, 1, 5},
         {Kind::TisuSpeed, 25, 2, 1, 5, 1.5f, 5},
         {Kind::TisuStrength, 20, 3, 1, 5, 1, 8},
+        // The guard's panel raises its speed only, and leaves its capacity alone.
+        {Kind::Security, 20, 2, 1, 5, 1, 5, 1.4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -207,6 +223,8 @@ TEST_F(SkillKaryawanTest, EachPanelWritesOnlyItsStatOfItsEmployeeForItsLevel) {
         EXPECT_EQ(cafe.kopi->maksPickup, c.kopiCapacity);
         EXPECT_FLOAT_EQ(cafe.tisu->movingSpeed, c.tisuSpeed);
         EXPECT_EQ(cafe.tisu->maksPickup, c.tisuCapacity);
+        EXPECT_FLOAT_EQ(cafe.security->movingSpeed, c.securitySpeed);
+        EXPECT_EQ(cafe.security->maksPickup, 5);
         EXPECT_EQ(panel().textSliderLevel->text, std::to_string(c.level) + " / 3");
     }
 }
@@ -278,7 +296,7 @@ TEST_F(SkillKaryawanTest, APressTheWalletCannotCoverDoesNothing) {
 }
 
 TEST_F(SkillKaryawanTest, ADebitOrOpeningTheTabRefreshesStaffAndPlayerPanelsTogether) {
-    start({{Kind::KopiStrength}, {Kind::TisuSpeed}}, 0);
+    start({{Kind::KopiStrength}, {Kind::TisuSpeed}, {Kind::Security}}, 0);
     cafe.nav->ChangeNavigasi(BottomNavigation::skillTab);
     ASSERT_FALSE(enabled(0));
 
@@ -298,35 +316,38 @@ TEST_F(SkillKaryawanTest, ADebitOrOpeningTheTabRefreshesStaffAndPlayerPanelsToge
         s.act(cafe);
         EXPECT_EQ(enabled(0), s.enabledAfter);
         EXPECT_EQ(enabled(1), s.enabledAfter);
+        EXPECT_EQ(enabled(2), s.enabledAfter);
         EXPECT_EQ(cafe.player->buttonUpgrade->interactable, s.enabledAfter);
     }
 }
 
 TEST_F(SkillKaryawanTest, SavedLevelsComeBackAndAreAppliedAtStartWhileTheTabIsHidden) {
-    const std::vector<PanelSettings> four = {
-        {Kind::KopiSpeed}, {Kind::KopiStrength}, {Kind::TisuSpeed}, {Kind::TisuStrength}};
-    start(four, 10000);
+    const std::vector<PanelSettings> all = {
+        {Kind::KopiSpeed}, {Kind::KopiStrength}, {Kind::TisuSpeed}, {Kind::TisuStrength}, {Kind::Security}};
+    start(all, 10000);
     cafe.nav->ChangeNavigasi(BottomNavigation::skillTab);
     press(0);
     press(1);
     press(1);
     press(3);
+    press(4);
     save();
 
-    start(four, 0);
+    start(all, 0);
     EXPECT_FALSE(cafe.nav->listPanelNav[BottomNavigation::skillTab]->activeSelf());
-    const int levels[] = {1, 2, 0, 1};
-    for (size_t i = 0; i < 4; ++i)
+    const int levels[] = {1, 2, 0, 1, 1};
+    for (size_t i = 0; i < std::size(levels); ++i)
         EXPECT_EQ(panel(i).levelSkill, levels[i]) << i;
     EXPECT_FLOAT_EQ(cafe.kopi->movingSpeed, 1.2f);
     EXPECT_EQ(cafe.kopi->maksPickup, 7);
     EXPECT_FLOAT_EQ(cafe.tisu->movingSpeed, 1);
     EXPECT_EQ(cafe.tisu->maksPickup, 6);
+    EXPECT_FLOAT_EQ(cafe.security->movingSpeed, 1.2f);
     EXPECT_EQ(panel(1).textSliderLevel->text, "2 / 3");
     // Each panel its own record, under its class's name.
     const std::string file = folder.read(kFile);
-    EXPECT_NE(file.find("\"SkillKaryawanKopi\""), std::string::npos);
-    EXPECT_NE(file.find("\"SkillKaryawanTisu\""), std::string::npos);
+    for (const char* record : {"\"SkillKaryawanKopi\"", "\"SkillKaryawanTisu\"", "\"SkillKaryawanSecurity\""})
+        EXPECT_NE(file.find(record), std::string::npos) << record;
 }
 
 TEST_F(SkillKaryawanTest, ASavedLevelAboveTheTopIsClamped) {
