@@ -5,8 +5,16 @@
 #include "core/SkillPlayer.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/UiParts.h"
+#include "staff/KaryawanKopi.h"
+#include "staff/KaryawanSecurity.h"
+#include "staff/KaryawanTisu.h"
+#include "staff/SkillKaryawanKopi.h"
+#include "staff/SkillKaryawanSecurity.h"
+#include "staff/SkillKaryawanTisu.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace scenes {
 
@@ -39,6 +47,76 @@ GameObject& TabPanel(Scene& scene, Transform& parent, const char* name, bool win
     return panel;
 }
 
+// A panel's level bar: shows the level out of the top, and is not dragged.
+Slider& LevelSlider(Scene& scene, Transform& parent, Vector2 at, float width) {
+    GameObject& sliderObject = scene.CreateObject("SliderLevel", &parent);
+    Centered(sliderObject, at, {width, 24});
+    Picture(sliderObject, "bar", cfg::kSkillSliderBack, false);
+    GameObject& fill = scene.CreateObject("Fill", &sliderObject.transform());
+    RectTransform& fillRect = Rect(fill, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    Picture(fill, "bar", cfg::kSkillSliderFill, false);
+    auto* slider = sliderObject.AddComponent<Slider>();
+    slider->setWholeNumbers(true);
+    slider->fillRect = &fillRect;
+    // A level is bought, not dragged.
+    slider->interactable = false;
+    return *slider;
+}
+
+// A panel's buy button with its price label on it.
+Button& UpgradeButton(Scene& scene, Transform& parent, Vector2 at, Vector2 size, float fontSize) {
+    GameObject& buttonObject = scene.CreateObject("ButtonUpgrade", &parent);
+    Centered(buttonObject, at, size);
+    Picture(buttonObject, cfg::kSpriteCantUpgrade, Color(), true);
+    Button& button = *buttonObject.AddComponent<Button>();
+    Label(scene, buttonObject.transform(), "TextHarga", {0, 0}, size, fontSize, "");
+    return button;
+}
+
+// A staff row: the employee's title on the left, its panels beside it.
+Transform& StaffRow(Scene& scene, Transform& parent, const cfg::StaffSkillRow& c, int index) {
+    GameObject& row = scene.CreateObject(c.name, &parent);
+    Centered(row, {0, cfg::kStaffRowTop - static_cast<float>(index) * cfg::kStaffRowStep},
+             cfg::kStaffRowSize);
+    Picture(row, "panel", cfg::kSkillRowBack, false);
+    Label(scene, row.transform(), "Title", cfg::kStaffTitleAt, cfg::kStaffTitleSize, cfg::kStaffFontSize,
+          c.title);
+    return row.transform();
+}
+
+// A staff panel in its row's slot: caption, level bar with its level label, buy button with its
+// price label. The panel takes both labels from under the bar and the button itself.
+template <class Panel>
+Panel& StaffPanel(GameSceneContext& ctx, Transform& row, const cfg::StaffSkillConfig& c, int slot) {
+    Scene& scene = ctx.scene;
+    GameObject& o = scene.CreateObject(c.name, &row);
+    Centered(o, {cfg::kStaffPanelX0 + static_cast<float>(slot) * cfg::kStaffPanelStep, 0},
+             cfg::kStaffPanelSize);
+    Transform& t = o.transform();
+    auto* panel = o.AddComponent<Panel>();
+    panel->gameVariable = ctx.gameVariable;
+    panel->maxLevel = c.maxLevel;
+    panel->createBenefit = true;
+    panel->hargaAwalSkill = c.hargaAwalSkill;
+    panel->hargaIncreaseSkill = c.hargaIncreaseSkill;
+    panel->increaseSkillPercent = c.increaseSkillPercent;
+    panel->spriteUpgrade = cfg::kSpriteUpgrade;
+    panel->spriteCantUpgrade = cfg::kSpriteCantUpgrade;
+
+    const float f = cfg::kStaffFontSize;
+    Label(scene, t, "Title", {-150, 25}, {140, 45}, f, c.title);
+    Slider& slider = LevelSlider(scene, t, {-95, -30}, 250);
+    Label(scene, slider.transform(), "TextSliderLevel", {80, 50}, {130, 40}, f * 0.8f, "");
+    panel->sliderLevel = &slider;
+    panel->buttonUpgrade = &UpgradeButton(scene, t, {125, 0}, cfg::kStaffButtonSize, f);
+    return *panel;
+}
+
+// The first employee of a registry, or none while the scene has none of that kind.
+template <class K> K* First(const std::vector<Ref<K>>& registry) {
+    return registry.empty() ? nullptr : registry.front().get();
+}
+
 SkillPlayer& PlayerPanel(GameSceneContext& ctx, Transform& parent, const cfg::PlayerSkillConfig& c, int index,
                          BottomNavigation& nav) {
     Scene& scene = ctx.scene;
@@ -67,26 +145,11 @@ SkillPlayer& PlayerPanel(GameSceneContext& ctx, Transform& parent, const cfg::Pl
     Label(scene, t, "Arrow", {-40, 40}, {60, 60}, f, ">");
     panel->textNextBenefit = &Label(scene, t, "TextNextBenefit", {80, 40}, {180, 60}, f, "");
 
-    GameObject& sliderObject = scene.CreateObject("SliderLevel", &t);
-    Centered(sliderObject, {-160, -35}, {500, 24});
-    Picture(sliderObject, "bar", cfg::kSkillSliderBack, false);
-    GameObject& fill = scene.CreateObject("Fill", &sliderObject.transform());
-    RectTransform& fillRect = Rect(fill, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    Picture(fill, "bar", cfg::kSkillSliderFill, false);
-    auto* slider = sliderObject.AddComponent<Slider>();
-    slider->setWholeNumbers(true);
-    slider->fillRect = &fillRect;
-    // A level is bought, not dragged.
-    slider->interactable = false;
-    panel->sliderLevel = slider;
+    panel->sliderLevel = &LevelSlider(scene, t, {-160, -35}, 500);
     panel->textSliderLevel = &Label(scene, t, "TextSliderLevel", {150, -35}, {140, 50}, f * 0.8f, "");
-
-    GameObject& buttonObject = scene.CreateObject("ButtonUpgrade", &t);
-    Centered(buttonObject, {430, 0}, cfg::kSkillButtonSize);
-    Picture(buttonObject, cfg::kSpriteCantUpgrade, Color(), true);
-    panel->buttonUpgrade = buttonObject.AddComponent<Button>();
-    panel->textHargaSkill =
-        &Label(scene, buttonObject.transform(), "TextHarga", {0, 0}, cfg::kSkillButtonSize, f, "");
+    Button& button = UpgradeButton(scene, t, {430, 0}, cfg::kSkillButtonSize, f);
+    panel->buttonUpgrade = &button;
+    panel->textHargaSkill = button.GetComponentInChildren<Text>(true);
     return *panel;
 }
 
@@ -168,6 +231,44 @@ void BuildSkills(GameSceneContext& ctx) {
     for (int i = 0; i < static_cast<int>(cfg::kPlayerSkills.size()); ++i)
         ctx.skillPlayer[static_cast<size_t>(i)] =
             &PlayerPanel(ctx, player, cfg::kPlayerSkills[static_cast<size_t>(i)], i, *nav);
+}
+
+void BuildStaffSkills(GameSceneContext& ctx) {
+    Scene& scene = ctx.scene;
+    // After the save load; before the bars hide the staff sub-tab and the skills tab, so the
+    // employees have their bought stats from the first frame.
+    scene.SetExecutionOrder<SkillKaryawanKopi>(SkillKaryawan::kExecutionOrder);
+    scene.SetExecutionOrder<SkillKaryawanTisu>(SkillKaryawan::kExecutionOrder);
+    scene.SetExecutionOrder<SkillKaryawanSecurity>(SkillKaryawan::kExecutionOrder);
+    if (!ctx.panelSkillKaryawan || !ctx.gameVariable) return;
+    Transform& panels = ctx.panelSkillKaryawan->transform();
+    const GameVariable& game = *ctx.gameVariable;
+    using KopiSkill = SkillKaryawanKopi::KaryawanKopiSkill;
+    using TisuSkill = SkillKaryawanTisu::KaryawanTisuSkill;
+
+    Transform& kopiRow = StaffRow(scene, panels, cfg::kStaffRowKopi, 0);
+    KaryawanKopi* kopi = First(game.allKaryawanKopi);
+    const std::array<const cfg::StaffSkillConfig*, 2> kopiPanels{&cfg::kSkillKopiSpeed,
+                                                                 &cfg::kSkillKopiStrength};
+    for (int i = 0; i < 2; ++i) {
+        auto& p = StaffPanel<SkillKaryawanKopi>(ctx, kopiRow, *kopiPanels[static_cast<size_t>(i)], i);
+        p.karyawanKopi = kopi;
+        p.karyawanKopiSkill = static_cast<KopiSkill>(i);
+    }
+
+    Transform& tisuRow = StaffRow(scene, panels, cfg::kStaffRowTisu, 1);
+    KaryawanTisu* tisu = First(game.allKaryawanTisu);
+    const std::array<const cfg::StaffSkillConfig*, 2> tisuPanels{&cfg::kSkillTisuSpeed,
+                                                                 &cfg::kSkillTisuStrength};
+    for (int i = 0; i < 2; ++i) {
+        auto& p = StaffPanel<SkillKaryawanTisu>(ctx, tisuRow, *tisuPanels[static_cast<size_t>(i)], i);
+        p.karyawanTisu = tisu;
+        p.karyawanTisuSkill = static_cast<TisuSkill>(i);
+    }
+
+    Transform& securityRow = StaffRow(scene, panels, cfg::kStaffRowSecurity, 2);
+    StaffPanel<SkillKaryawanSecurity>(ctx, securityRow, cfg::kSkillSecuritySpeed, 0).karyawanSecurity =
+        First(game.allKaryawanSecurity);
 }
 
 } // namespace scenes

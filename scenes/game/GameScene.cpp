@@ -30,6 +30,7 @@ void BuildGameScene(Scene& scene) {
     BuildThief(ctx);
     BuildQueue(ctx);
     BuildGate(ctx);
+    BuildStaffSkills(ctx);
 }
 
 } // namespace scenes

@@ -606,4 +606,39 @@ constexpr Vector3 kKaryawanTisuHome{-2.2f, 0.0f, -8.3f};
 constexpr ZoneConfig kZoneKaryawanKopi{"ZoneKaryawanKopi", {-9.5f, 0.0f, 8.2f}, 400, 4, 5.0f, "", {}, {}};
 constexpr ZoneConfig kZoneKaryawanTisu{"ZoneKaryawanTisu", {-9.5f, 0.0f, 5.0f}, 400, 4, 5.0f, "", {}, {}};
 
+// Staff upgrade panels on the skills tab's staff sub-tab: a row per employee with a panel per stat
+// (walking speed, carrying capacity; the guard's speed only). Speed +10 % a level; capacity +20 %
+// of a base of 5, one more item a level.
+struct StaffSkillConfig {
+    const char* name;
+    const char* title;
+    int maxLevel;
+    float hargaAwalSkill;
+    float hargaIncreaseSkill;
+    float increaseSkillPercent;
+};
+struct StaffSkillRow {
+    const char* name;
+    const char* title;
+};
+constexpr StaffSkillRow kStaffRowKopi{"SkillKaryawanKopi", "BARISTA"};
+constexpr StaffSkillConfig kSkillKopiSpeed{"SkillKopiSpeed", "SPEED", 10, 150.0f, 200.0f, 10.0f};
+constexpr StaffSkillConfig kSkillKopiStrength{"SkillKopiStrength", "CAPACITY", 5, 200.0f, 300.0f, 20.0f};
+constexpr StaffSkillRow kStaffRowTisu{"SkillKaryawanTisu", "SUPPLY RUNNER"};
+constexpr StaffSkillConfig kSkillTisuSpeed{"SkillTisuSpeed", "SPEED", 10, 150.0f, 200.0f, 10.0f};
+constexpr StaffSkillConfig kSkillTisuStrength{"SkillTisuStrength", "CAPACITY", 5, 200.0f, 300.0f, 20.0f};
+constexpr StaffSkillRow kStaffRowSecurity{"SkillKaryawanSecurity", "GUARD"};
+constexpr StaffSkillConfig kSkillSecuritySpeed{"SkillSecuritySpeed", "SPEED", 10, 200.0f, 250.0f, 10.0f};
+// Rows from the top of the sub-panel (1240 x 560); a row's title on the left, its panels beside it.
+constexpr Vector2 kStaffRowSize{1200.0f, 125.0f};
+constexpr float kStaffRowTop = 200.0f;
+constexpr float kStaffRowStep = 135.0f;
+constexpr Vector2 kStaffTitleAt{-470.0f, 0.0f};
+constexpr Vector2 kStaffTitleSize{240.0f, 110.0f};
+constexpr float kStaffPanelX0 = -100.0f;
+constexpr float kStaffPanelStep = 470.0f;
+constexpr Vector2 kStaffPanelSize{450.0f, 115.0f};
+constexpr Vector2 kStaffButtonSize{170.0f, 90.0f};
+constexpr float kStaffFontSize = 30.0f;
+
 } // namespace scenes::game_config

@@ -24,6 +24,9 @@ void BuildCamera(GameSceneContext& ctx);
 void BuildSkills(GameSceneContext& ctx);
 // The cloud save's controls in the settings tab and its panels over the HUD.
 void BuildCloud(GameSceneContext& ctx);
+// The staff's upgrade panels on the skills tab's staff sub-tab, each bound to the first employee of
+// its kind; after the builders that register the employees.
+void BuildStaffSkills(GameSceneContext& ctx);
 // Camera visits: the visit camera beside the follow camera, and the pointer arrow template.
 void BuildVisits(GameSceneContext& ctx);
 // Experience and levels: the level badge and bar, the level-up panel in both layouts, the advert layer.

@@ -13,6 +13,9 @@
 #include "simulation/UnitKasur.h"
 #include "simulation/UnitMesinCapit.h"
 #include "simulation/UnitToilet.h"
+#include "staff/SkillKaryawanKopi.h"
+#include "staff/SkillKaryawanSecurity.h"
+#include "staff/SkillKaryawanTisu.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
@@ -87,6 +90,8 @@ protected:
             r().Run(2.5f);
         }
     }
+    // The staff upgrade panels in the order of the scene.
+    std::vector<SkillKaryawan*> StaffPanels() { return r().scene().FindObjectsOfType<SkillKaryawan>(true); }
     nlohmann::json File(const std::string& name) { return nlohmann::json::parse(folder.read(name)); }
 
     TempFolder folder;
@@ -216,6 +221,10 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     ASSERT_GE(piles.size(), 2u);
     piles[0]->ammount = 33;
     piles[1]->transform().setPosition(Vector3(3.5f, 0, -7.25f));
+    // Every staff panel a level of its own.
+    int staffLevel = 0;
+    for (SkillKaryawan* panel : StaffPanels())
+        panel->levelSkill = ++staffLevel;
     PressF3();
     const nlohmann::json saved = File("AutoSave.es3");
 
@@ -255,6 +264,10 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     }
     EXPECT_TRUE(moved);
     EXPECT_TRUE(amount);
+    const std::vector<SkillKaryawan*> staffAgain = StaffPanels();
+    ASSERT_EQ(staffAgain.size(), 5u);
+    for (size_t i = 0; i < staffAgain.size(); ++i)
+        EXPECT_EQ(staffAgain[i]->levelSkill, static_cast<int>(i) + 1) << staffAgain[i]->gameObject().name();
 }
 
 TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
@@ -278,6 +291,9 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
         {"UnitMesinCapit", {"jumlahBoneka"}},
         {"UnitToilet", {"jumlahTisu"}},
         {"TriggerUpgradeMainan", {"price", "currentPrice", "isEnable", "remainingPrice"}},
+        {"SkillKaryawanKopi", {"levelSkill"}},
+        {"SkillKaryawanSecurity", {"levelSkill"}},
+        {"SkillKaryawanTisu", {"levelSkill"}},
     };
     Start();
     PressF3();
@@ -307,6 +323,9 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
     for (const auto& [cls, fields] : table)
         EXPECT_GT(records[cls], 0) << cls;
     EXPECT_EQ(records["SkillPlayer"], 3) << "one record per panel";
+    EXPECT_EQ(records["SkillKaryawanKopi"], 2) << "speed and capacity";
+    EXPECT_EQ(records["SkillKaryawanTisu"], 2) << "speed and capacity";
+    EXPECT_EQ(records["SkillKaryawanSecurity"], 1) << "speed only";
     EXPECT_EQ(records["Mainan"], records["LevelMainan"]) << "every station has its level";
     EXPECT_EQ(records["Mainan"], records["TriggerUpgradeMainan"]) << "every station has its pad";
 }

@@ -6,6 +6,8 @@
 #include "core/SaveGame.h"
 #include "core/SkillPlayer.h"
 #include "scenes/game/GameScene.h"
+#include "staff/KaryawanSecurity.h"
+#include "staff/SkillKaryawanSecurity.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
@@ -172,6 +174,46 @@ TEST_F(SkillsScene, LevelsAndTheHintComeBackAfterARestart) {
     EXPECT_FALSE(nav->bukaSkill);
     r->Run(0.5f);
     EXPECT_EQ(nav->canvasGroup->alpha, 0);
+}
+
+TEST_F(SkillsScene, AStaffPanelsSavedLevelIsAppliedAtStartWithItsTabHidden) {
+    start();
+    KaryawanSecurity* guard =
+        game->allKaryawanSecurity.empty() ? nullptr : game->allKaryawanSecurity[0].get();
+    ASSERT_NE(guard, nullptr);
+    auto* panel = r->scene().FindObjectOfType<SkillKaryawanSecurity>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->karyawanSecurity.get(), guard);
+    // Its labels are taken at its start.
+    ASSERT_TRUE(panel->textSliderLevel) << "not started";
+    EXPECT_EQ(panel->textSliderLevel->text, "0 / 10");
+
+    // Bought through the bar, the staff sub-tab and the panel's button.
+    game->IncreaseCoinFlat(1000);
+    click(tab(1));
+    const NavigasiSkill* sub = r->scene().FindObjectOfType<NavigasiSkill>();
+    ASSERT_NE(sub, nullptr);
+    click(sub->listImagesNav[1]->gameObject());
+    ASSERT_TRUE(panel->buttonUpgrade->gameObject().activeInHierarchy());
+    EXPECT_EQ(panel->textHargaSkill->text, "450");
+    click(panel->buttonUpgrade->gameObject());
+    EXPECT_EQ(panel->levelSkill, 1);
+    EXPECT_EQ(game->coin, 550.0f);
+    EXPECT_FLOAT_EQ(guard->movingSpeed, 1.1f);
+    SaveGame::Instance->Save();
+
+    // After a restart both tabs are hidden and the guard is not hired, yet its speed is in force
+    // from the first frame.
+    start();
+    guard = game->allKaryawanSecurity[0].get();
+    panel = r->scene().FindObjectOfType<SkillKaryawanSecurity>(true);
+    EXPECT_FALSE(shown(1));
+    EXPECT_FALSE(r->scene().FindObjectOfType<NavigasiSkill>(true)->listPanelNav[1]->activeSelf());
+    EXPECT_FALSE(guard->gameObject().activeSelf());
+    EXPECT_EQ(panel->levelSkill, 1);
+    ASSERT_TRUE(panel->textSliderLevel) << "not started";
+    EXPECT_EQ(panel->textSliderLevel->text, "1 / 10");
+    EXPECT_FLOAT_EQ(guard->movingSpeed, 1.1f);
 }
 
 } // namespace
