@@ -2,11 +2,6 @@
 
 namespace engine {
 
-std::vector<uint32_t>& Object::slotGens() {
-    static std::vector<uint32_t> gens;
-    return gens;
-}
-
 std::vector<uint32_t>& Object::freeSlots() {
     static std::vector<uint32_t> slots;
     return slots;

@@ -28,7 +28,11 @@ protected:
     void markDead();
 
 private:
-    static std::vector<uint32_t>& slotGens();
+    // Inline: every handle read and liveness check comes here.
+    static std::vector<uint32_t>& slotGens() {
+        static std::vector<uint32_t> gens;
+        return gens;
+    }
     static std::vector<uint32_t>& freeSlots();
     uint32_t slot_;
     uint32_t gen_;

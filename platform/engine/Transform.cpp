@@ -13,6 +13,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -26,6 +27,7 @@ void Transform::setRotation(const Quaternion& q) {
     } else {
         localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * q);
     }
+    touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -69,6 +71,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
     }
+    touch();
     owner_->onParentChanged();
 }
 

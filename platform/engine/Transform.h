@@ -3,6 +3,7 @@
 // World values are derived from the parent chain when read.
 #include "platform/engine/Mathf.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +18,20 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     const Vector3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        touch();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        touch();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        touch();
+    }
 
     Vector3 position() const;
     void setPosition(const Vector3& p);
@@ -56,15 +66,29 @@ public:
     int GetSiblingIndex() const;
     bool IsChildOf(const Transform& other) const;
 
+    // Every change to any transform (its values or its parent) takes the next tick of one clock, so
+    // a reader that noted the clock can tell whether a world pose may have changed since.
+    static uint64_t changeClock() { return clock_; }
+    // The latest tick of this transform or any of its parents.
+    uint64_t lastChangeInChain() const {
+        uint64_t latest = changed_;
+        for (const Transform* t = parent_; t; t = t->parent_)
+            latest = latest > t->changed_ ? latest : t->changed_;
+        return latest;
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_;
     Transform* parent_ = nullptr;
+    uint64_t changed_ = ++clock_; // beside parent_: both are read walking up the chain
     std::vector<Transform*> children_;
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
+    void touch() { changed_ = ++clock_; }
+    inline static uint64_t clock_ = 0;
 };
 
 } // namespace engine

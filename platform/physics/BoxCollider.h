@@ -10,6 +10,7 @@ public:
 
 protected:
     void fillShape(WorldShape& out) const override;
+    Vector4 dimensions() const override { return {size, 0.0f}; }
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@ public:
 
 protected:
     void fillShape(WorldShape& out) const override;
+    Vector4 dimensions() const override { return {radius, height, 0.0f, 0.0f}; }
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@ public:
 
 protected:
     void fillShape(WorldShape& out) const override;
+    Vector4 dimensions() const override { return {radius, height, 0.0f, 0.0f}; }
 
 private:
     Vector3 velocity_{0};

@@ -5,6 +5,8 @@
 #include "platform/engine/Component.h"
 #include "platform/physics/Bounds.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Rigidbody;
@@ -41,10 +43,13 @@ public:
 
 protected:
     virtual void fillShape(WorldShape& out) const = 0;
+    // The sizes the shape is made from, so the world can tell when they were changed.
+    virtual Vector4 dimensions() const = 0;
 
 private:
     friend class PhysicsWorld;
     bool registered_ = false;
+    uint32_t slot_ = 0; // the world's record of it
 };
 
 } // namespace engine

@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
-uint64_t PhysicsWorld::keyOf(const Collider* a, const Collider* b) {
-    uint64_t x = a->instanceId(), y = b->instanceId();
+uint64_t PhysicsWorld::keyOf(uint32_t a, uint32_t b) {
+    uint64_t x = a, y = b;
     if (x > y) std::swap(x, y);
     return (x << 32) | y;
 }
@@ -22,27 +23,63 @@ void PhysicsWorld::OnPhase(FramePhase phase, float dt) {
 void PhysicsWorld::Register(Collider* c) {
     if (c->registered_) return;
     c->registered_ = true;
+    uint32_t slot;
+    if (!freeRecords_.empty()) {
+        slot = freeRecords_.back();
+        freeRecords_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(records_.size());
+        records_.emplace_back();
+        shapes_.emplace_back();
+    }
+    Record& r = records_[slot];
+    r = Record{};
+    r.collider = c;
+    r.owner = &c->gameObject();
+    r.transform = &c->gameObject().transform();
+    r.order = ++nextOrder_;
+    r.instance = c->instanceId();
+    r.listed = static_cast<uint32_t>(colliders_.size());
+    c->slot_ = slot;
     colliders_.push_back(c);
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
     if (!c->registered_) return;
     c->registered_ = false;
-    std::erase(colliders_, c);
+    const uint32_t slot = c->slot_;
+    const uint32_t listed = records_[slot].listed;
+    const uint32_t touching = records_[slot].touching;
+    Collider* last = colliders_.back();
+    colliders_[listed] = last;
+    records_[last->slot_].listed = listed;
+    colliders_.pop_back();
+    grid_.Remove(slot);
+    records_[slot].collider = nullptr;
+    records_[slot].touching = 0;
+    freeRecords_.push_back(slot);
+    if (touching == 0) return;
     // Drop its contacts first; exit callbacks may unregister more colliders.
-    std::vector<Collider*> others;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->a == c || it->b == c) {
-            others.push_back(it->a == c ? it->b : it->a);
-            it = contacts_.erase(it);
-        } else {
-            ++it;
-        }
+    struct Ended {
+        uint64_t key;
+        Collider* other;
+        uint32_t slot;
+    };
+    std::vector<Ended> ended;
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+        const ContactTable::Contact& k = contacts_[i];
+        if (k.slotA == slot) ended.push_back({k.key, k.b, k.slotB});
+        if (k.slotB == slot) ended.push_back({k.key, k.a, k.slotA});
     }
-    for (Collider* other : others) {
+    std::sort(ended.begin(), ended.end(), [](const Ended& x, const Ended& y) { return x.key < y.key; });
+    for (const Ended& e : ended) {
+        contacts_.Erase(e.key);
+        --records_[e.slot].touching;
+    }
+    for (const Ended& e : ended) {
         // Whoever is still active and alive hears that the contact ended.
-        if (other->registered_ && other->alive()) dispatch(Kind::Exit, other, c);
-        if (c->alive() && c->gameObject().activeInHierarchy()) dispatch(Kind::Exit, c, other);
+        if (e.other->registered_ && e.other->alive()) dispatch(Kind::Exit, e.other, c);
+        if (c->alive() && c->gameObject().activeInHierarchy()) dispatch(Kind::Exit, c, e.other);
     }
 }
 
@@ -76,51 +113,129 @@ void PhysicsWorld::dispatch(Kind kind, Collider* to, Collider* other) {
     }
 }
 
+namespace {
+
+bool sameShape(const WorldShape& s, const WorldShape& t) {
+    return s.kind == t.kind && s.center == t.center && s.axis[0] == t.axis[0] && s.axis[1] == t.axis[1] &&
+           s.axis[2] == t.axis[2] && s.half == t.half && s.a == t.a && s.b == t.b && s.radius == t.radius &&
+           s.bounds.center == t.bounds.center && s.bounds.extents == t.bounds.extents;
+}
+
+bool sameValues(const Vector4& x, const Vector4& y) {
+    // Bit for bit, so a NaN size does not read as changed every step.
+    return std::memcmp(&x, &y, sizeof(Vector4)) == 0;
+}
+
+} // namespace
+
+void PhysicsWorld::refresh(uint32_t step) {
+    const bool inStep = step == stamp_;
+    if (inStep) movers_.clear();
+    // Every collider is read each step, scattered over memory: ask for the ones a few places
+    // ahead early, so the loop does not wait on each in turn.
+    constexpr size_t ahead = 16;
+    const size_t n = records_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) {
+            const Record& next = records_[i + ahead];
+            if (next.collider) {
+                __builtin_prefetch(next.collider);
+                __builtin_prefetch(reinterpret_cast<const char*>(next.collider) + 64);
+                __builtin_prefetch(next.transform);
+            }
+        }
+        Record& r = records_[i];
+        Collider* c = r.collider;
+        if (!c) continue;
+        const Vector4 dims = c->dimensions();
+        const bool posed = r.fresh || r.transform->lastChangeInChain() > seenClock_;
+        bool moved = r.fresh || c->isTrigger != r.trigger;
+        if (posed || c->center != r.center || !sameValues(dims, r.dimensions)) {
+            const WorldShape s = c->worldShape();
+            WorldShape& kept = shapes_[i];
+            if (moved || !sameShape(s, kept)) {
+                kept = s;
+                moved = true;
+            }
+        }
+        if (moved) {
+            grid_.Place(static_cast<uint32_t>(i), shapes_[i].bounds);
+            r.moved = step;
+        }
+        r.fresh = false;
+        r.trigger = c->isTrigger;
+        r.center = c->center;
+        r.dimensions = dims;
+        if (inStep && r.moved == stamp_) movers_.push_back(static_cast<uint32_t>(i));
+    }
+    seenClock_ = Transform::changeClock();
+}
+
+void PhysicsWorld::findPairs() {
+    events_.clear();
+    exits_.clear();
+    for (uint32_t m : movers_) {
+        const Record& rm = records_[m];
+        const WorldShape& sm = shapes_[m];
+        nearby_.clear();
+        grid_.Query(sm.bounds, nearby_);
+        for (uint32_t o : nearby_) {
+            if (o == m) continue;
+            const Record& ro = records_[o];
+            if (ro.moved == stamp_ && o < m) continue; // that mover reports the pair
+            if (!rm.trigger && !ro.trigger) continue;
+            if (rm.owner == ro.owner) continue;
+            if (!Collider::Overlap(sm, shapes_[o])) continue;
+            const bool mFirst = rm.order < ro.order;
+            const Record& a = mFirst ? rm : ro;
+            const Record& b = mFirst ? ro : rm;
+            const uint64_t key = keyOf(a.instance, b.instance);
+            if (ContactTable::Contact* k = contacts_.Find(key)) {
+                k->stamp = stamp_;
+                events_.push_back({Kind::Stay, a.collider, b.collider, key, a.order, b.order});
+            } else {
+                contacts_.Insert({key, a.collider, b.collider, stamp_, mFirst ? m : o, mFirst ? o : m});
+                ++records_[m].touching;
+                ++records_[o].touching;
+                events_.push_back({Kind::Enter, a.collider, b.collider, key, a.order, b.order});
+            }
+        }
+    }
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+        ContactTable::Contact& k = contacts_[i];
+        if (k.stamp == stamp_) continue;
+        if (resting(k.slotA) && resting(k.slotB)) {
+            // Nothing moved, so they touch as they did.
+            k.stamp = stamp_;
+            events_.push_back(
+                {Kind::Stay, k.a, k.b, k.key, records_[k.slotA].order, records_[k.slotB].order});
+        } else {
+            --records_[k.slotA].touching;
+            --records_[k.slotB].touching;
+            exits_.push_back({Kind::Exit, k.a, k.b, k.key, k.key, 0});
+        }
+    }
+    for (const Pending& e : exits_)
+        contacts_.Erase(e.key);
+    auto byKeys = [](const Pending& x, const Pending& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    };
+    std::sort(events_.begin(), events_.end(), byKeys);
+    std::sort(exits_.begin(), exits_.end(), byKeys);
+    events_.insert(events_.end(), exits_.begin(), exits_.end());
+}
+
 void PhysicsWorld::Step(float dt) {
     for (size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i]->alive() && bodies_[i]->enabled()) bodies_[i]->Integrate(dt);
 
     ++stamp_;
-    size_t n = colliders_.size();
-    shapes_.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        shapes_[i] = colliders_[i]->worldShape();
-
-    events_.clear();
-    for (size_t i = 0; i < n; ++i) {
-        Collider* a = colliders_[i];
-        for (size_t j = i + 1; j < n; ++j) {
-            Collider* b = colliders_[j];
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            if (!Collider::Overlap(shapes_[i], shapes_[j])) continue;
-            uint64_t key = keyOf(a, b);
-            auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                                       [](const Contact& c, uint64_t k) { return c.key < k; });
-            if (it != contacts_.end() && it->key == key) {
-                it->stamp = stamp_;
-                events_.push_back({Kind::Stay, a, b});
-            } else {
-                contacts_.insert(it, {key, a, b, stamp_});
-                events_.push_back({Kind::Enter, a, b});
-            }
-        }
-    }
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->stamp != stamp_) {
-            events_.push_back({Kind::Exit, it->a, it->b});
-            it = contacts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    refresh(stamp_);
+    findPairs();
     // Callbacks may destroy or deactivate either side: check before each delivery.
     auto touching = [this](const Pending& ev) {
         if (!ev.a->registered_ || !ev.b->registered_) return false;
-        uint64_t key = keyOf(ev.a, ev.b);
-        auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                                   [](const Contact& c, uint64_t k) { return c.key < k; });
-        return it != contacts_.end() && it->key == key;
+        return contacts_.Contains(ev.key);
     };
     for (size_t e = 0; e < events_.size(); ++e) {
         Pending ev = events_[e];
@@ -136,14 +251,31 @@ void PhysicsWorld::Step(float dt) {
     events_.clear();
 }
 
-bool PhysicsWorld::ResolveCharacter(const Collider* self, Vector3& c, float radius, float yMin,
-                                    float yMax) const {
+bool PhysicsWorld::ResolveCharacter(const Collider* self, Vector3& c, float radius, float yMin, float yMax) {
+    refresh(stamp_ + 1);
+    // Obstacles in registration order, as far as they can reach c; after a push c is elsewhere,
+    // so the rest of the order is looked up again around it.
+    auto gather = [&](uint64_t after) {
+        nearby_.clear();
+        // A hair wider than the reach, so what the tests below keep is never lost to rounding.
+        const float margin = 1e-4f * (1.0f + std::fabs(c.x) + std::fabs(c.z) + radius);
+        grid_.Query(Bounds::FromMinMax(Vector3(c.x - radius - margin, yMin - margin, c.z - radius - margin),
+                                       Vector3(c.x + radius + margin, yMax + margin, c.z + radius + margin)),
+                    nearby_);
+        std::erase_if(nearby_, [&](uint32_t o) { return records_[o].order <= after; });
+        std::sort(nearby_.begin(), nearby_.end(),
+                  [&](uint32_t x, uint32_t y) { return records_[x].order < records_[y].order; });
+    };
     bool touched = false;
     for (int iter = 0; iter < 4; ++iter) {
         bool moved = false;
-        for (Collider* o : colliders_) {
+        gather(0);
+        size_t i = 0;
+        while (i < nearby_.size()) {
+            const Record& r = records_[nearby_[i]];
+            const WorldShape& s = shapes_[nearby_[i++]];
+            Collider* o = r.collider;
             if (o == self || o->isTrigger || !o->alive()) continue;
-            WorldShape s = o->worldShape();
             if (s.bounds.max().y < yMin || s.bounds.min().y > yMax) continue;
             // Cheap reject first: only what can touch is asked whether it is a static obstacle.
             if (s.bounds.max().x < c.x - radius || s.bounds.min().x > c.x + radius ||
@@ -189,6 +321,8 @@ bool PhysicsWorld::ResolveCharacter(const Collider* self, Vector3& c, float radi
             }
             c += push;
             moved = touched = true;
+            gather(r.order);
+            i = 0;
         }
         if (!moved) break;
     }

@@ -10,6 +10,7 @@ public:
 
 protected:
     void fillShape(WorldShape& out) const override;
+    Vector4 dimensions() const override { return {radius, 0.0f, 0.0f, 0.0f}; }
 };
 
 } // namespace engine
