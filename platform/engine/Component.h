@@ -88,6 +88,8 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool inConstruction_ = false;
+    bool updates_ = true;     // has an Update of its own
+    bool lateUpdates_ = true; // has a LateUpdate of its own
     int order_ = 0;
     uint64_t seq_ = 0;
     std::vector<std::pair<std::string, std::function<void()>>> methods_;

@@ -10,9 +10,11 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-void GameObject::attach(std::unique_ptr<Component> c, std::type_index type) {
+void GameObject::attach(std::unique_ptr<Component> c, std::type_index type, bool updates, bool lateUpdates) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->updates_ = updates;
+    raw->lateUpdates_ = lateUpdates;
     raw->order_ = scene_->executionOrderOf(type);
     raw->seq_ = scene_->nextSequence();
     components_.push_back(std::move(c));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -13,6 +14,21 @@ namespace engine {
 
 class Component;
 class Scene;
+
+// Whether a component class has an Update or LateUpdate of its own (or from a class between it and
+// Component); only those are called every frame. One the check cannot see counts as having one.
+template <class T> constexpr bool definesUpdate() {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+        return true;
+}
+template <class T> constexpr bool definesLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; })
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    else
+        return true;
+}
 
 class GameObject : public Object {
 public:
@@ -37,7 +53,7 @@ public:
     template <class T, class... A> T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        attach(std::move(c), std::type_index(typeid(T)));
+        attach(std::move(c), std::type_index(typeid(T)), definesUpdate<T>(), definesLateUpdate<T>());
         return raw;
     }
     template <class T> T* GetComponent() const;
@@ -53,7 +69,7 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Component;
-    void attach(std::unique_ptr<Component> c, std::type_index type);
+    void attach(std::unique_ptr<Component> c, std::type_index type, bool updates, bool lateUpdates);
     void onParentChanged();
     void refreshHierarchy();
     void markDestroyed();

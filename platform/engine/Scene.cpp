@@ -4,6 +4,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 
@@ -116,12 +117,17 @@ void Scene::BeginFrame() {
     std::vector<Component*> add;
     add.swap(pendingComponents_);
     std::stable_sort(add.begin(), add.end(), byOrder);
-    // Merge keeps the whole list in (order, sequence) order.
-    std::vector<Component*> merged;
-    merged.reserve(components_.size() + add.size());
-    std::merge(components_.begin(), components_.end(), add.begin(), add.end(), std::back_inserter(merged),
-               byOrder);
-    components_.swap(merged);
+    // Merging keeps each list in (order, sequence) order.
+    auto mergeInto = [&](std::vector<Component*>& list, auto wanted) {
+        std::vector<Component*> merged;
+        merged.reserve(list.size() + add.size());
+        auto added = add | std::views::filter(wanted);
+        std::merge(list.begin(), list.end(), added.begin(), added.end(), std::back_inserter(merged), byOrder);
+        list.swap(merged);
+    };
+    mergeInto(components_, [](const Component*) { return true; });
+    mergeInto(updaters_, [](const Component* c) { return c->updates_; });
+    mergeInto(lateUpdaters_, [](const Component* c) { return c->lateUpdates_; });
     pendingComponents_.swap(add);
     pendingComponents_.clear();
 }
@@ -140,17 +146,17 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::RunUpdate() {
-    size_t n = components_.size();
+    size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->started_ && c->enabledState_ && c->alive()) c->Update();
     }
 }
 
 void Scene::RunLateUpdate() {
-    size_t n = components_.size();
+    size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = lateUpdaters_[i];
         if (c->started_ && c->enabledState_ && c->alive()) c->LateUpdate();
     }
 }
@@ -175,6 +181,8 @@ void Scene::EndFrame() {
     if (!anyDead_) return;
     anyDead_ = false;
     std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    std::erase_if(updaters_, [](Component* c) { return !c->alive(); });
+    std::erase_if(lateUpdaters_, [](Component* c) { return !c->alive(); });
     std::erase_if(pendingComponents_, [](Component* c) { return !c->alive(); });
     for (auto& o : objects_) {
         if (o->destroyed_) {
@@ -203,6 +211,8 @@ void Scene::DestroyAll() {
         if (o->alive()) Destroy(o);
     }
     components_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     pendingComponents_.clear();
     objects_.clear();
     systems_.clear();

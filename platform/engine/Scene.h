@@ -104,6 +104,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> components_; // sorted by (execution order, sequence)
+    // The ones with an Update, and with a LateUpdate, in the same order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingComponents_;
     std::vector<Component*> constructed_;
     std::unordered_map<std::type_index, int> order_;
