@@ -35,12 +35,20 @@ Routine SaveGame::RestoreHiddenZones() {
 }
 
 void SaveGame::Update() {
+    // The lines of a write that failed on the writer thread.
+    SaveLibrary::current().ReportWrites();
     if (Input::GetKeyDown(KeyCode::F3)) Save();
+}
+
+void SaveGame::OnDestroy() {
+    SaveLibrary::current().WaitForWrites();
+    SaveLibrary::current().ReportWrites();
 }
 
 void SaveGame::Save() {
     if (auto* objektif = dynamic_cast<IObjektifSave*>(objektifMisi.get())) objektif->KetikaSaveObjektif();
-    SceneSaver::SaveAll(scene(), kFile);
+    // The frame only takes the snapshot; encoding and writing it would hold the frame up.
+    SceneSaver::SaveAllInBackground(scene(), kFile, snapshot_);
 }
 
 void SaveGame::SaveClouud() {
@@ -55,5 +63,7 @@ void SaveGame::CancelSave() {
 bool SaveGame::SaveOnQuit() {
     if (!World::exists() || !Instance || !Settings::current().saveOnQuit) return false;
     Instance->Save();
+    SaveLibrary::current().WaitForWrites();
+    SaveLibrary::current().ReportWrites();
     return true;
 }

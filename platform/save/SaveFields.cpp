@@ -4,12 +4,11 @@
 
 namespace engine {
 
-SaveFields::SaveFields(Json* write, const Json* read, std::string where)
+SaveFields::SaveFields(SaveSnapshot* write, const Json* read, std::string where)
     : write_(write), read_(read), where_(std::move(where)) {}
 
-SaveFields SaveFields::Writer(Json& record) {
-    if (!record.is_object()) record = Json::object();
-    return SaveFields(&record, nullptr, {});
+SaveFields SaveFields::Recorder(SaveSnapshot& snapshot) {
+    return SaveFields(&snapshot, nullptr, {});
 }
 
 SaveFields SaveFields::Reader(const Json& record, std::string where) {
@@ -24,7 +23,7 @@ const SaveFields::Json* SaveFields::stored(std::string_view name) const {
 
 template <SaveValueType T> void SaveFields::field(std::string_view name, T& value) {
     if (write_) {
-        (*write_)[std::string(name)] = SaveValue::Encode(value);
+        write_->field(name, value);
         return;
     }
     const Json* json = stored(name);

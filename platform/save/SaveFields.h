@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/save/SaveSnapshot.h"
 #include "platform/save/SaveValue.h"
 
 #include <concepts>
@@ -8,8 +9,8 @@
 
 namespace engine {
 
-// The list of a component's saved fields, as its describeSave() declares them. The same calls write
-// the fields into a save record and read them back, so each class names its fields in one place:
+// The list of a component's saved fields, as its describeSave() declares them. The same calls take
+// the fields into a save snapshot and read them back, so each class names its fields in one place:
 //
 //   void describeSave(SaveFields& save) override {
 //       save.field("currentLevel", currentLevel);
@@ -22,8 +23,8 @@ class SaveFields {
 public:
     using Json = SaveValue::Json;
 
-    // Fields are written into `record` (a JSON object), in the order they are declared.
-    static SaveFields Writer(Json& record);
+    // Fields are added to `snapshot`, in the order they are declared.
+    static SaveFields Recorder(SaveSnapshot& snapshot);
     // Fields are read from `record`; `where` names it in warning lines.
     static SaveFields Reader(const Json& record, std::string where);
 
@@ -35,10 +36,10 @@ public:
     void field(std::string_view name, T& value, T min, T max);
 
 private:
-    SaveFields(Json* write, const Json* read, std::string where);
+    SaveFields(SaveSnapshot* write, const Json* read, std::string where);
     const Json* stored(std::string_view name) const;
 
-    Json* write_;
+    SaveSnapshot* write_;
     const Json* read_;
     std::string where_;
 };

@@ -8,21 +8,50 @@
 
 namespace engine {
 
+namespace {
+
+void post(const LogLine& line) {
+    switch (line.level) {
+    case LogLevel::Info:
+        Debug::Log(line.text);
+        break;
+    case LogLevel::Warning:
+        Debug::LogWarning(line.text);
+        break;
+    case LogLevel::Error:
+        Debug::LogError(line.text);
+        break;
+    }
+}
+
+} // namespace
+
 SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {}
 
+SaveFile::~SaveFile() {
+    // Whatever is still waiting is written before the file goes.
+    if (writer_) {
+        settle();
+        writer_.reset();
+    }
+}
+
 const SaveFile::Json* SaveFile::Find(std::string_view key) {
+    settle();
     ensureLoaded();
     const auto it = values_.find(key);
     return it == values_.end() ? nullptr : &*it;
 }
 
 void SaveFile::Set(std::string_view key, Json value) {
+    settle();
     ensureLoaded();
     values_[std::string(key)] = std::move(value);
     dirty_ = true;
 }
 
 bool SaveFile::Erase(std::string_view key) {
+    settle();
     ensureLoaded();
     const auto it = values_.find(key);
     if (it == values_.end()) return false;
@@ -32,27 +61,84 @@ bool SaveFile::Erase(std::string_view key) {
 }
 
 bool SaveFile::Exists() {
+    settle();
     ensureLoaded();
     return disk_ == Disk::Good || disk_ == Disk::Blocked || dirty_ || !values_.empty();
 }
 
 bool SaveFile::Sync() {
+    settle();
     ensureLoaded();
     if (!dirty_) return true;
+    return writeOut(nullptr);
+}
+
+bool SaveFile::Sync(const SaveSnapshot& snapshot) {
+    settle();
+    ensureLoaded();
+    snapshot.ApplyTo(values_);
+    dirty_ = true;
+    return writeOut(nullptr);
+}
+
+void SaveFile::SyncInBackground(SaveSnapshot& snapshot) {
+    if (!writer_) {
+        writer_ = std::make_unique<SaveWriter>([this](const SaveSnapshot& s, SaveWriter::Lines& lines) {
+            // The main thread keeps off the values while the writer has work (every other call
+            // waits for it first).
+            s.ApplyTo(values_);
+            dirty_ = true;
+            return writeOut(&lines);
+        });
+    }
+    // With the writer busy the values are loaded already: its work was handed over after a load.
+    if (!writer_->busy()) {
+        settle();
+        ensureLoaded();
+    }
+    writer_->Submit(snapshot);
+}
+
+bool SaveFile::WaitForWrites() {
+    return writer_ ? writer_->Wait() : true;
+}
+
+void SaveFile::ReportWrites() {
+    if (!writer_ || !writer_->TakeLines(lines_)) return;
+    for (const LogLine& line : lines_)
+        post(line);
+    lines_.clear();
+}
+
+void SaveFile::settle() {
+    if (!writer_) return;
+    WaitForWrites();
+    ReportWrites();
+}
+
+void SaveFile::note(SaveWriter::Lines* lines, LogLevel level, std::string text) const {
+    if (lines)
+        lines->push_back({level, std::move(text)});
+    else
+        post({level, std::move(text)});
+}
+
+bool SaveFile::writeOut(SaveWriter::Lines* lines) {
     if (disk_ == Disk::Blocked) {
-        Debug::LogError("Save file \"{}\" was not written: the unreadable file on disk is kept", name());
+        note(lines, LogLevel::Error,
+             fmt::format("Save file \"{}\" was not written: the unreadable file on disk is kept", name()));
         return false;
     }
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
-    setAsideLeftovers();
+    setAsideLeftovers(lines);
     std::string error;
     // Compact, so a rewrite is never much larger than the values themselves, however the file it
     // was read from was laid out. Replacing invalid UTF-8 keeps dump() from throwing on a string
     // that came in as raw bytes.
     const std::string bytes = values_.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
-        Debug::LogError("Save file \"{}\" was not written: {}", name(), error);
+        note(lines, LogLevel::Error, fmt::format("Save file \"{}\" was not written: {}", name(), error));
         return false;
     }
     disk_ = Disk::Good;
@@ -61,6 +147,7 @@ bool SaveFile::Sync() {
 }
 
 bool SaveFile::Remove() {
+    settle();
     std::error_code ec;
     bool ok = true;
     for (const auto& file : {path_, AtomicFile::backupPath(path_), AtomicFile::tempPath(path_)}) {
@@ -78,6 +165,7 @@ bool SaveFile::Remove() {
 }
 
 std::optional<std::string> SaveFile::ReadBytes() {
+    settle();
     std::string bytes;
     std::string error;
     switch (AtomicFile::Read(path_, bytes, error)) {
@@ -93,6 +181,7 @@ std::optional<std::string> SaveFile::ReadBytes() {
 }
 
 bool SaveFile::WriteBytes(std::string_view bytes) {
+    settle();
     ensureLoaded();
     if (disk_ == Disk::Blocked) {
         Debug::LogError("Save file \"{}\" was not replaced: the unreadable file on disk is kept", name());
@@ -100,7 +189,7 @@ bool SaveFile::WriteBytes(std::string_view bytes) {
     }
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
-    setAsideLeftovers();
+    setAsideLeftovers(nullptr);
     std::string error;
     if (!AtomicFile::Write(path_, bytes, disk_ == Disk::Good, error)) {
         Debug::LogError("Save file \"{}\" was not replaced: {}", name(), error);
@@ -112,7 +201,8 @@ bool SaveFile::WriteBytes(std::string_view bytes) {
     return true;
 }
 
-std::optional<std::chrono::system_clock::time_point> SaveFile::lastWriteTime() const {
+std::optional<std::chrono::system_clock::time_point> SaveFile::lastWriteTime() {
+    settle();
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) return std::nullopt;
     const auto since = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
@@ -196,14 +286,15 @@ bool SaveFile::setAside(const std::filesystem::path& file, std::string& asName) 
     return false;
 }
 
-void SaveFile::setAsideLeftovers() {
+void SaveFile::setAsideLeftovers(SaveWriter::Lines* lines) {
     for (const std::filesystem::path& file : {AtomicFile::backupPath(path_), AtomicFile::tempPath(path_)}) {
         struct stat st {};
         if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) continue;
         std::string asName;
         if (setAside(file, asName))
-            Debug::LogWarning("Save file \"{}\": \"{}\" is not a regular file; moved aside as \"{}\"", name(),
-                              file.filename().string(), asName);
+            note(lines, LogLevel::Warning,
+                 fmt::format("Save file \"{}\": \"{}\" is not a regular file; moved aside as \"{}\"", name(),
+                             file.filename().string(), asName));
     }
 }
 

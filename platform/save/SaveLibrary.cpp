@@ -127,6 +127,18 @@ std::optional<std::chrono::system_clock::time_point> SaveLibrary::lastWriteTime(
     return f ? f->lastWriteTime() : std::nullopt;
 }
 
+void SaveLibrary::ReportWrites() {
+    for (auto& [name, file] : files_)
+        file->ReportWrites();
+}
+
+bool SaveLibrary::WaitForWrites() {
+    bool written = true;
+    for (auto& [name, file] : files_)
+        written = file->WaitForWrites() && written;
+    return written;
+}
+
 #define ENGINE_SAVE_LIBRARY_TYPE(T)                                                                          \
     template T SaveLibrary::Load<T>(std::string_view, const T&, std::string_view);                           \
     template void SaveLibrary::Save<T>(std::string_view, const T&, std::string_view);

@@ -66,6 +66,13 @@ public:
     bool WriteBytes(std::string_view bytes, std::string_view file = defaultFile);
     std::optional<std::chrono::system_clock::time_point> lastWriteTime(std::string_view file = defaultFile);
 
+    // Logs the lines of background writes (SceneSaver::SaveAllInBackground) finished so far; the game
+    // calls it every frame.
+    void ReportWrites();
+    // Waits for every background write to finish (before a quit, in tests); their lines come with the
+    // next ReportWrites(). False when one failed.
+    bool WaitForWrites();
+
     // The cached file itself (nullptr for a name that is not a plain file name).
     SaveFile* Open(std::string_view file);
 

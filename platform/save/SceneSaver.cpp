@@ -68,17 +68,6 @@ template <class Fn> void forEachSaveable(GameObject& o, Fn&& fn) {
     }
 }
 
-void writeRecord(GameObject& o, const std::string& id, Json& objects) {
-    Json record = Json::object();
-    forEachSaveable(o, [&](Saveable& s, const std::string& key) {
-        Json entry = Json::object();
-        SaveFields fields = SaveFields::Writer(entry);
-        s.describeSave(fields);
-        record[key] = std::move(entry);
-    });
-    if (!record.empty()) objects[id] = std::move(record);
-}
-
 void readRecord(GameObject& o, const std::string& id, const Json& objects, std::string_view file) {
     const auto rec = objects.find(id);
     if (rec == objects.end() || !rec->is_object()) return;
@@ -104,36 +93,107 @@ const Json* member(const Json& json, std::string_view key) {
     return it == json.end() ? nullptr : &*it;
 }
 
+using Instances = std::vector<SaveTemplates::Instance>;
+
+// Saved instances are saved apart, with their template.
+bool counts(const GameObject& o, const Instances* instances) {
+    if (!o.alive()) return false;
+    if (instances)
+        for (const SaveTemplates::Instance& i : *instances)
+            if (i.object.get() == &o) return false;
+    return true;
+}
+
+// Takes the fields of every saved component of `o` into the record of the snapshot's current path.
+// Nothing in this walk allocates once the snapshot's buffers have grown: it runs on the frame.
+void captureObject(GameObject& o, SaveSnapshot& snapshot) {
+    const auto& components = o.components();
+    bool recorded = false;
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (!components[i]->alive()) continue;
+        auto* saveable = dynamic_cast<Saveable*>(components[i].get());
+        if (!saveable) continue;
+        const std::string_view name = saveable->saveName();
+        int ordinal = 1;
+        for (size_t j = 0; j < i; ++j) {
+            const auto* earlier = dynamic_cast<const Saveable*>(components[j].get());
+            if (earlier && components[j]->alive() && earlier->saveName() == name) ++ordinal;
+        }
+        if (!recorded) snapshot.record();
+        recorded = true;
+        snapshot.entry(name, ordinal);
+        SaveFields fields = SaveFields::Recorder(snapshot);
+        saveable->describeSave(fields);
+    }
+}
+
+void captureTree(GameObject& o, int ordinal, const Instances* instances, SaveSnapshot& snapshot);
+
+void captureChildren(const std::vector<Transform*>& siblings, const Instances* instances,
+                     SaveSnapshot& snapshot) {
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        GameObject& o = siblings[i]->gameObject();
+        if (!counts(o, instances)) continue;
+        int ordinal = 1;
+        for (size_t j = 0; j < i; ++j) {
+            const GameObject& earlier = siblings[j]->gameObject();
+            if (earlier.name() == o.name() && counts(earlier, instances)) ++ordinal;
+        }
+        captureTree(o, ordinal, instances, snapshot);
+    }
+}
+
+void captureTree(GameObject& o, int ordinal, const Instances* instances, SaveSnapshot& snapshot) {
+    const size_t mark = snapshot.enter(o.name(), ordinal);
+    captureObject(o, snapshot);
+    captureChildren(o.transform().children(), instances, snapshot);
+    snapshot.leave(mark);
+}
+
 } // namespace
+
+void SceneSaver::Capture(Scene& scene, SaveSnapshot& snapshot) {
+    snapshot.clear();
+    SaveTemplates* templates = scene.FindSystem<SaveTemplates>();
+    const Instances* instances = templates ? &templates->instances() : nullptr;
+
+    const auto& objects = scene.objects();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        GameObject& o = *objects[i];
+        if (o.transform().parent() || !counts(o, instances)) continue;
+        int ordinal = 1;
+        for (size_t j = 0; j < i; ++j) {
+            const GameObject& earlier = *objects[j];
+            if (!earlier.transform().parent() && earlier.name() == o.name() && counts(earlier, instances))
+                ++ordinal;
+        }
+        captureTree(o, ordinal, instances, snapshot);
+    }
+
+    if (!instances) return;
+    for (const SaveTemplates::Instance& instance : *instances) {
+        GameObject& root = *instance.object;
+        snapshot.instance(templates->prefabOf(instance).name, root.transform().position(),
+                          root.transform().rotation());
+        captureObject(root, snapshot);
+        captureChildren(root.transform().children(), instances, snapshot);
+    }
+}
 
 bool SceneSaver::SaveAll(Scene& scene, std::string_view file, SaveLibrary& library) {
     SaveFile* saveFile = library.Open(file);
     if (!saveFile) return false;
-    const Skip skip = instanceRoots(scene);
+    SaveSnapshot snapshot;
+    Capture(scene, snapshot);
+    return saveFile->Sync(snapshot);
+}
 
-    Json objects = Json::object();
-    if (const Json* old = saveFile->Find("objects"); old && old->is_object()) objects = *old;
-    auto write = [&](GameObject& o, const std::string& id) { writeRecord(o, id, objects); };
-    walk(sceneRoots(scene), std::string(), skip, write);
-
-    Json spawned = Json::array();
-    if (SaveTemplates* templates = scene.FindSystem<SaveTemplates>()) {
-        for (const SaveTemplates::Instance& instance : templates->instances()) {
-            GameObject& root = *instance.object;
-            Json own = Json::object();
-            walkInstance(root, skip, [&](GameObject& o, const std::string& id) { writeRecord(o, id, own); });
-            Json entry = Json::object();
-            entry["template"] = templates->prefabOf(instance).name;
-            entry["position"] = SaveValue::Encode(root.transform().position());
-            entry["rotation"] = SaveValue::Encode(root.transform().rotation());
-            entry["objects"] = std::move(own);
-            spawned.push_back(std::move(entry));
-        }
-    }
-
-    saveFile->Set("objects", std::move(objects));
-    saveFile->Set("spawned", std::move(spawned));
-    return saveFile->Sync();
+void SceneSaver::SaveAllInBackground(Scene& scene, std::string_view file, SaveSnapshot& buffer,
+                                     SaveLibrary& library) {
+    SaveFile* saveFile = library.Open(file);
+    if (!saveFile) return;
+    Capture(scene, buffer);
+    saveFile->SyncInBackground(buffer);
 }
 
 void SceneSaver::LoadAll(Scene& scene, std::string_view file, SaveLibrary& library) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/save/SaveLibrary.h"
+#include "platform/save/SaveSnapshot.h"
 
 #include <string>
 #include <string_view>
@@ -19,9 +20,16 @@ class Scene;
 // Objects are saved whether active or not.
 class SceneSaver {
 public:
+    // Takes every saved field of `scene` into `snapshot` (its old content is dropped).
+    static void Capture(Scene& scene, SaveSnapshot& snapshot);
+
     // Writes every saved field of `scene` into `file` and syncs it. Records of objects the scene no
     // longer has are kept. False when the file could not be written.
     static bool SaveAll(Scene& scene, std::string_view file, SaveLibrary& library = SaveLibrary::current());
+    // The same, written on the file's writer thread: only the capture runs on the caller's frame,
+    // into `buffer`, whose room is reused from one save to the next. See SaveFile::SyncInBackground.
+    static void SaveAllInBackground(Scene& scene, std::string_view file, SaveSnapshot& buffer,
+                                    SaveLibrary& library = SaveLibrary::current());
 
     // Reads `file` back into `scene`: every field the file holds replaces the component's value, the
     // rest keep their defaults. Saved instances already in the scene are destroyed and the saved

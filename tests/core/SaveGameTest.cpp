@@ -8,9 +8,11 @@
 #include "platform/Save.h"
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -48,6 +50,24 @@ public:
     void Awake() override { coinAtAwake = scene().FindObjectOfType<GameVariable>()->coin; }
 };
 
+// Makes every write fail: no room for the temp file.
+class FullDisk : public AtomicFile::Calls {
+public:
+    FullDisk() {
+        SaveLibrary::current().WaitForWrites();
+        AtomicFile::UseCalls(this);
+    }
+    ~FullDisk() override {
+        SaveLibrary::current().WaitForWrites();
+        AtomicFile::UseCalls(nullptr);
+    }
+    int open(const char* path, int flags, mode_t mode) override {
+        if (!std::string_view(path).ends_with(".tmp")) return Calls::open(path, flags, mode);
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
 class Saving : public ::testing::Test {
 protected:
     void Start(bool aktifRepeat, bool withObjectives = true, bool duplicate = false) {
@@ -70,8 +90,15 @@ protected:
         runner->Step();
     }
     HeadlessRunner& r() { return *runner; }
-    bool written() { return folder.has("AutoSave.es3"); }
-    nlohmann::json file() { return nlohmann::json::parse(folder.read("AutoSave.es3")); }
+    // The file as the writer thread has left it.
+    bool written() {
+        SaveLibrary::current().WaitForWrites();
+        return folder.has("AutoSave.es3");
+    }
+    nlohmann::json file() {
+        SaveLibrary::current().WaitForWrites();
+        return nlohmann::json::parse(folder.read("AutoSave.es3"));
+    }
     float savedCoin() { return file()["objects"]["GameVariable"]["GameVariable"]["coin"].get<float>(); }
     void PressF3() {
         r().input().SetKey(KeyCode::F3, true);
@@ -184,6 +211,61 @@ TEST_F(Saving, MoneyBeyondAFloatKeepsTheDefault) {
     EXPECT_EQ(wallet->coin, 0.0f);
     EXPECT_EQ(wallet->gem, 4);
     EXPECT_TRUE(r().log().Contains("\"coin\"", LogLevel::Warning));
+}
+
+TEST_F(Saving, AFailedWriteIsLoggedAtTheNextFrameAndTheFileKept) {
+    Start(false);
+    wallet->IncreaseCoin(2);
+    PressF3();
+    {
+        FullDisk full;
+        wallet->IncreaseCoin(5);
+        r().input().SetKey(KeyCode::F3, true);
+        r().Step();
+        r().input().SetKey(KeyCode::F3, false);
+        EXPECT_FALSE(SaveLibrary::current().WaitForWrites());
+        // The writer thread leaves the log to the main thread.
+        EXPECT_FALSE(r().log().Contains("was not written", LogLevel::Error));
+        r().Step();
+        EXPECT_TRUE(r().log().Contains("\"AutoSave.es3\" was not written: cannot create 'AutoSave.es3.tmp'",
+                                       LogLevel::Error));
+    }
+    EXPECT_EQ(savedCoin(), 2.0f);
+    PressF3();
+    EXPECT_EQ(savedCoin(), 7.0f);
+}
+
+TEST_F(Saving, AWarmSaveAllocatesNothingOnTheFrame) {
+    Start(false);
+    // The buffers the snapshots pass between the frame and the writer thread grow on the first saves.
+    for (int i = 0; i < 3; ++i) {
+        save->Save();
+        SaveLibrary::current().WaitForWrites();
+    }
+    wallet->IncreaseCoin(6);
+    AllocationCounter::start();
+    save->Save();
+    EXPECT_EQ(AllocationCounter::stop(), 0);
+    EXPECT_EQ(savedCoin(), 6.0f);
+}
+
+TEST_F(Saving, TheSameRunWritesTheSameBytes) {
+    std::string bytes[2];
+    for (std::string& run : bytes) {
+        for (const char* name : {"AutoSave.es3", "AutoSave.es3.bak"})
+            std::filesystem::remove(folder / name);
+        Start(true);
+        wallet->IncreaseCoin(1.25f);
+        r().Run(45.0f);
+        objectives->listObjektif = {true, false};
+        wallet->IncreaseGem(2);
+        PressF3();
+        r().Run(20.0f);
+        SaveGame::SaveOnQuit();
+        run = folder.read("AutoSave.es3");
+    }
+    EXPECT_FALSE(bytes[0].empty());
+    EXPECT_EQ(bytes[0], bytes[1]);
 }
 
 TEST_F(Saving, QuittingSavesOnlyWhenTheSettingsAskForIt) {

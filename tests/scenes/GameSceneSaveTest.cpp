@@ -76,6 +76,7 @@ protected:
         r().Step();
         r().input().SetKey(KeyCode::F3, false);
         r().Step();
+        SaveLibrary::current().WaitForWrites();
     }
     void Click(const Ref<GameObject>& control) {
         ASSERT_TRUE(control);
@@ -333,8 +334,10 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
 TEST_F(GameSceneSave, ANewGameWritesItsFirstFileAfterThirtySeconds) {
     Start();
     r().Run(29.0f);
+    SaveLibrary::current().WaitForWrites();
     EXPECT_FALSE(folder.has("AutoSave.es3"));
     r().Run(1.5f);
+    SaveLibrary::current().WaitForWrites();
     EXPECT_TRUE(folder.has("AutoSave.es3"));
 }
 

@@ -3,7 +3,10 @@
 #include "platform/Save.h"
 #include "platform/TempFolder.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 using namespace engine;
 
@@ -238,6 +241,88 @@ TEST_F(SceneSaverTest, RunTimePilesAreRecreatedWhereTheyLay) {
     SceneSaver::LoadAll(scene(), kFile);
     runner->Step();
     EXPECT_EQ(FindObjectsOfType<Pile>().size(), 2u);
+}
+
+// Holds the writer thread inside its next write (at the temp file's flush) until released.
+class HeldWrite : public AtomicFile::Calls {
+public:
+    int writes = 0;
+
+    HeldWrite() { AtomicFile::UseCalls(this); }
+    ~HeldWrite() override {
+        release();
+        SaveLibrary::current().WaitForWrites();
+        AtomicFile::UseCalls(nullptr);
+    }
+
+    int open(const char* path, int flags, mode_t mode) override {
+        if (std::string_view(path).ends_with(".tmp")) {
+            std::lock_guard lock(mutex_);
+            ++writes;
+        }
+        return Calls::open(path, flags, mode);
+    }
+    int fsync(int fd) override {
+        std::unique_lock lock(mutex_);
+        inside_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+        return Calls::fsync(fd);
+    }
+    // False if the writer did not get there within a generous while (it would hang the test).
+    bool waitUntilInside() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [this] { return inside_; });
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool inside_ = false;
+    bool released_ = false;
+};
+
+TEST_F(SceneSaverTest, ASaveAskedForDuringAWriteIsWrittenAfterIt) {
+    start();
+    HeldWrite held;
+    SaveSnapshot buffer;
+    wallet().gem = 1;
+    SceneSaver::SaveAllInBackground(scene(), kFile, buffer);
+    ASSERT_TRUE(held.waitUntilInside());
+    // Two more while the first is being written: the newer replaces the waiting one.
+    wallet().gem = 2;
+    SceneSaver::SaveAllInBackground(scene(), kFile, buffer);
+    wallet().gem = 3;
+    wallet().coin = 8.5f;
+    SceneSaver::SaveAllInBackground(scene(), kFile, buffer);
+    held.release();
+    EXPECT_TRUE(SaveLibrary::current().WaitForWrites());
+    EXPECT_EQ(held.writes, 2);
+
+    start();
+    EXPECT_EQ(wallet().gem, 3);
+    EXPECT_EQ(wallet().coin, 8.5f);
+}
+
+TEST_F(SceneSaverTest, ABackgroundSaveWritesWhatAnImmediateOneDoes) {
+    start();
+    wallet().gem = 12;
+    wallet().gameVersion = "1.0.0";
+    wallet().listSaveObjektif = {true, false, true};
+    SaveTemplates& templates = scene().GetSystem<SaveTemplates>();
+    templates.Instantiate(pilePrefab(), {1, 0, 2}, Quat::Euler(0, 90.0f, 0)).GetComponent<Pile>()->ammount =
+        7;
+    SaveSnapshot buffer;
+    SceneSaver::SaveAllInBackground(scene(), kFile, buffer);
+    ASSERT_TRUE(SceneSaver::SaveAll(scene(), "Now.es3"));
+    ASSERT_TRUE(SaveLibrary::current().WaitForWrites());
+    EXPECT_EQ(folder.read(kFile), folder.read("Now.es3"));
+    EXPECT_NE(folder.read(kFile).find("\"ammount\":7"), std::string::npos);
 }
 
 TEST_F(SceneSaverTest, PilesOfAnUnknownTemplateAreSkippedWithAWarning) {
