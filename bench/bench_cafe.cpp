@@ -131,8 +131,9 @@ BENCHMARK(BM_CafeFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    SetUpCafe();
+    // Flags first: --help exits, and a café built before it would be torn down by static destruction.
     benchmark::Initialize(&argc, argv);
+    SetUpCafe();
     benchmark::RunSpecifiedBenchmarks();
     gRunner.reset();
     benchmark::Shutdown();
