@@ -3,6 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/save/AtomicFile.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -25,6 +26,12 @@ struct BoolSetting {
     bool Settings::*field;
 };
 
+struct NumberSetting {
+    const char* section;
+    const char* key;
+    float Settings::*field;
+};
+
 constexpr const char* sections[] = {"cloud", "adverts", "links", "save"};
 
 constexpr StringSetting stringSettings[] = {
@@ -41,8 +48,16 @@ constexpr StringSetting stringSettings[] = {
 
 constexpr BoolSetting boolSettings[] = {
     {"adverts", "testMode", &Settings::advertTestMode},
+    {"adverts", "failCanShow", &Settings::advertFailCanShow},
+    {"adverts", "failToOpen", &Settings::advertFailToOpen},
     {"save", "repeat", &Settings::saveRepeat},
     {"save", "saveOnQuit", &Settings::saveOnQuit},
+};
+
+constexpr NumberSetting numberSettings[] = {
+    {"adverts", "fillRate", &Settings::advertFillRate},
+    {"adverts", "loadDelay", &Settings::advertLoadDelay},
+    {"adverts", "rewardSeconds", &Settings::advertRewardSeconds},
 };
 
 const nlohmann::json* findSetting(const nlohmann::json& root, const char* section, const char* key) {
@@ -133,6 +148,16 @@ Settings Settings::Load(const std::filesystem::path& file) {
             settings.*s.field = value->get<bool>();
         else
             Debug::LogWarning("Settings: \"{}.{}\" is not a bool; built-in value kept", s.section, s.key);
+    }
+    for (const NumberSetting& s : numberSettings) {
+        const nlohmann::json* value = findSetting(root, s.section, s.key);
+        if (!value) continue;
+        const double number = value->is_number() ? value->get<double>() : -1;
+        if (std::isfinite(number) && number >= 0 && number <= 1e6)
+            settings.*s.field = static_cast<float>(number);
+        else
+            Debug::LogWarning("Settings: \"{}.{}\" is not a number from 0 up; built-in value kept", s.section,
+                              s.key);
     }
     Debug::Log("Settings: read \"{}\"", file.filename().string());
     return settings;

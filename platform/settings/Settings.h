@@ -10,7 +10,9 @@ namespace engine {
 // no built-in value, and no log line ever prints a setting's value.
 //
 //   { "cloud":   { "host": "...", "apiKey": "..." },
-//     "adverts": { "rewardedUnitId": "...", "rewardedTestUnitId": "...", "testMode": false },
+//     "adverts": { "rewardedUnitId": "...", "rewardedTestUnitId": "...", "testMode": false,
+//                  "fillRate": 1, "loadDelay": 1, "rewardSeconds": 5, "failCanShow": false,
+//                  "failToOpen": false },
 //     "links":   { "store": "...", "youtube": "...", "tiktok": "...", "instagram": "...",
 //                  "supportMail": "..." },
 //     "save":    { "repeat": true, "saveOnQuit": true } }
@@ -20,10 +22,18 @@ public:
     std::string cloudHost;
     std::string cloudApiKey;
 
-    // Rewarded advert unit ids; testMode picks the test one.
-    std::string advertUnitId;
-    std::string advertTestUnitId;
+    // Rewarded advert unit ids; testMode picks the test one. The house service serves any id but
+    // the empty one.
+    std::string advertUnitId = "house-rewarded";
+    std::string advertTestUnitId = "house-rewarded-test";
     bool advertTestMode = false;
+    // The local advert service: share of loads filled, seconds to load, seconds before the reward,
+    // and the failures it can be told to make.
+    float advertFillRate = 1;
+    float advertLoadDelay = 1;
+    float advertRewardSeconds = 5;
+    bool advertFailCanShow = false;
+    bool advertFailToOpen = false;
 
     // Outbound links: the store page, the three social pages and the support mail address.
     std::string storeUrl;

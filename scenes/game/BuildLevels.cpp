@@ -1,6 +1,8 @@
 #include "core/AudioManager.h"
+#include "core/BottomNavigation.h"
 #include "core/GameVariable.h"
 #include "core/LevelSistem.h"
+#include "platform/Ads.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/UiParts.h"
 #include "services/IklanController.h"
@@ -137,7 +139,11 @@ void BuildLevels(GameSceneContext& ctx) {
     scene.SetExecutionOrder<LevelSistem>(LevelSistem::kExecutionOrder);
     scene.SetExecutionOrder<IklanController>(IklanController::kExecutionOrder);
 
+    scene.CreateObject("AdService").AddComponent<AdService>();
     ctx.iklanRewarded = scene.CreateObject("IklanRewarded").AddComponent<IklanRewarded>();
+    ctx.iklanRewarded->gameVariable = ctx.gameVariable;
+    if (ctx.bottomNavigation)
+        ctx.iklanRewarded->bottomNav = ctx.bottomNavigation->GetComponent<RectTransform>();
     ctx.iklanController = scene.CreateObject("IklanController").AddComponent<IklanController>();
     ctx.iklanController->iklanRewarded = ctx.iklanRewarded;
 

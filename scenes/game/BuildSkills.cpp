@@ -167,7 +167,8 @@ void BuildSkills(GameSceneContext& ctx) {
     Rect(panels, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 
     GameObject& bar = scene.CreateObject("BottomNavigation", &hud);
-    Rect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, cfg::kBottomBarSize);
+    // Centred pivot: the no-banner layout places the bar at half its height.
+    Rect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, cfg::kBottomBarSize.y * 0.5f}, cfg::kBottomBarSize);
     Picture(bar, "panel", cfg::kBottomBarBack, true);
     auto* nav = bar.AddComponent<BottomNavigation>();
     ctx.bottomNavigation = nav;

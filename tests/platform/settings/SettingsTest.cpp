@@ -56,6 +56,27 @@ TEST_F(SettingsTest, WhatTheFileLacksKeepsTheBuiltInValue) {
     EXPECT_EQ(s.storeUrl, built.storeUrl);
 }
 
+TEST_F(SettingsTest, TheHouseAdvertServiceIsToldHowToLoadAndFail) {
+    const Settings built;
+    EXPECT_FLOAT_EQ(built.advertFillRate, 1);
+    EXPECT_FALSE(built.advertUnitId.empty());
+    const Settings s = load(R"({"adverts": {"fillRate": 0.25, "loadDelay": 0, "rewardSeconds": 3,
+                                             "failCanShow": true, "failToOpen": true}})");
+    EXPECT_FLOAT_EQ(s.advertFillRate, 0.25f);
+    EXPECT_FLOAT_EQ(s.advertLoadDelay, 0);
+    EXPECT_FLOAT_EQ(s.advertRewardSeconds, 3);
+    EXPECT_TRUE(s.advertFailCanShow);
+    EXPECT_TRUE(s.advertFailToOpen);
+
+    for (const char* value : {"-1", "\"2\"", "1e9", "null"}) {
+        SCOPED_TRACE(value);
+        world.log().Clear();
+        const Settings bad = load(std::string(R"({"adverts": {"loadDelay": )") + value + "}}");
+        EXPECT_FLOAT_EQ(bad.advertLoadDelay, built.advertLoadDelay);
+        EXPECT_TRUE(world.log().Contains("\"adverts.loadDelay\" is not a number", engine::LogLevel::Warning));
+    }
+}
+
 TEST_F(SettingsTest, MissingOrBrokenFilesGiveTheBuiltInValues) {
     const Settings built;
     for (const char* text : {"", "{\"cloud\": {\"host\": \"x\"", "[\"cloud\"]", "null"}) {
