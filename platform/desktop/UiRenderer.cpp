@@ -152,7 +152,7 @@ void main() {
     // Clockwise turns from the top, then from the origin: bottom, right, top, left.
     float turn = atan(p.x, p.y) / 6.28318531;
     float start = origin == 0u ? 0.5 : origin == 1u ? 0.25 : origin == 3u ? 0.75 : 0.0;
-    turn = fract(turn - start + 2.0);
+    turn = fract(turn - start - vUv.x + 2.0);
     if (turn > vFill) coverage = 0.0;
 #elif PAINT != 1
     if (vKind.y == 1u) {
@@ -226,6 +226,10 @@ void UiRenderer::add(const UiImage& image) {
     inst.rect[2] = r.width;
     inst.rect[3] = r.height;
     std::fill(std::begin(inst.uv), std::end(inst.uv), 0.0f);
+    // Only glyphs sample the atlas, so an image's uv carries its radial fill's start instead.
+    const float start = std::isfinite(image.fillStart) ? image.fillStart - std::floor(image.fillStart) : 0.0f;
+    inst.uv[0] = start;
+    inst.uv[2] = start;
     inst.color[0] = toByte(image.color.r);
     inst.color[1] = toByte(image.color.g);
     inst.color[2] = toByte(image.color.b);

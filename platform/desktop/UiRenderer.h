@@ -32,6 +32,8 @@ struct UiImage {
     // Horizontal: 0 from the left, 1 from the right. Radial, clockwise: 0 from the bottom,
     // 1 right, 2 top, 3 left.
     int fillOrigin = 0;
+    // Radial: clockwise turns added to the origin.
+    float fillStart = 0;
     float alpha = 1; // canvas-group alpha, multiplies color.a
     // For Sprite::Picture: which picture. Its bits choose the pattern (stripes, checks, rings,
     // dots, diamonds, a disc on a gradient), its colours, scale and direction.

@@ -77,6 +77,7 @@ void UiView::Submit(Scene& scene, Renderer& renderer) {
                 out.fill = fillOf(image.fillMethod);
                 out.fillAmount = image.fillAmount();
                 out.fillOrigin = image.fillOrigin;
+                out.fillStart = image.fillStart;
                 out.alpha = e.alpha;
                 renderer.drawImage(out);
                 ++stats_.images;

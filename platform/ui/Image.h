@@ -15,6 +15,8 @@ public:
     std::string sprite;
     FillMethod fillMethod = FillMethod::None;
     int fillOrigin = 0;
+    // Radial: clockwise turns from the origin to where the fill begins (a wedge turned round).
+    float fillStart = 0;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
