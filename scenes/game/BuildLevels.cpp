@@ -155,6 +155,8 @@ void BuildLevels(GameSceneContext& ctx) {
     level.gameVariable = ctx.gameVariable;
     level.iklanRewarded = ctx.iklanRewarded;
     level.iklanController = ctx.iklanController;
+    ctx.iklanController->levelSistem = &level;
+    ctx.iklanController->gameVariable = ctx.gameVariable;
     Hud(ctx, level);
     Panel(ctx, level);
 }

@@ -31,6 +31,7 @@ void BuildGameScene(Scene& scene) {
     BuildQueue(ctx);
     BuildGate(ctx);
     BuildStaffSkills(ctx);
+    BuildOffers(ctx);
 }
 
 } // namespace scenes

@@ -114,9 +114,10 @@ constexpr std::array<TabConfig, 3> kTabs{{
 }};
 // Entry 0: a tab that is not selected; entry 1: the selected tab.
 constexpr std::array<const char*, 2> kTabSprites{"tab", "tab selected"};
-constexpr Vector2 kBottomBarSize{900.0f, 130.0f};
+// As high as the no-banner layout makes it in landscape, so the tabs fill it.
+constexpr Vector2 kBottomBarSize{900.0f, 112.6f};
 constexpr Color kBottomBarBack{0.1f, 0.1f, 0.15f, 0.8f};
-constexpr Vector2 kTabSize{300.0f, 130.0f};
+constexpr Vector2 kTabSize{300.0f, 112.6f};
 constexpr float kTabFontSize = 40.0f;
 // The skills hint: a badge at the skills tab's top right corner.
 constexpr Vector2 kHintAt{110.0f, 50.0f};
@@ -640,5 +641,68 @@ constexpr float kStaffPanelStep = 470.0f;
 constexpr Vector2 kStaffPanelSize{450.0f, 115.0f};
 constexpr Vector2 kStaffButtonSize{170.0f, 90.0f};
 constexpr float kStaffFontSize = 30.0f;
+
+// Advert offers: the templates in list order (the cycle places the first and the third), where
+// the two stand, and their look: a floor patch, a bobbing logo, and a label with a fill bar.
+struct OfferConfig {
+    const char* name;
+    const char* hadiah;
+    const char* caption;
+    Color color;
+};
+constexpr std::array<OfferConfig, 4> kOffers{{
+    {"IklanStrength", "STRENGTH", "STRENGTH x2", {0.95f, 0.4f, 0.3f}},
+    {"IklanInvestor", "INVESTOR", "INVESTOR", {0.35f, 0.8f, 0.4f}},
+    {"IklanLuckyWheel", "LUCKYWHEEL", "LUCKY WHEEL", {0.98f, 0.78f, 0.16f}},
+    {"IklanSpeed", "SPEED", "SPEED x2", {0.3f, 0.6f, 0.95f}},
+}};
+constexpr std::array<Vector3, 2> kOfferPlaces{{{-2.5f, 0.0f, -7.0f}, {3.5f, 0.0f, -2.0f}}};
+constexpr float kOfferDwellSeconds = 0.5f;
+constexpr float kOfferFillSeconds = 2.0f;
+constexpr float kOfferLogoRise = 0.3f;
+constexpr Vector3 kOfferTriggerSize{1.6f, 2.0f, 1.6f};
+constexpr Look kOfferPadLook{Shape::Cylinder, {1.6f, 0.03f, 1.6f}, {1.0f, 1.0f, 1.0f, 0.85f}};
+constexpr float kOfferLogoHeight = 1.1f;
+constexpr Vector3 kOfferLogoSize{0.6f, 0.6f, 0.6f};
+constexpr Vector2 kOfferCanvasSize{260.0f, 110.0f};
+constexpr float kOfferCanvasHeight = 2.0f;
+constexpr float kOfferCanvasScale = 0.01f;
+constexpr float kOfferFontSize = 44.0f;
+constexpr Color kOfferFill{0.98f, 0.78f, 0.16f};
+
+// The boosts' panels down the left of the HUD, under the level bar.
+constexpr float kBuffSeconds = 120.0f;
+constexpr Vector2 kBuffPanelSize{300.0f, 80.0f};
+constexpr std::array<Vector2, 2> kBuffPanelAt{{{40.0f, -230.0f}, {40.0f, -320.0f}}}; // strength, speed
+constexpr float kBuffFontSize = 36.0f;
+constexpr Color kBuffBack{0.1f, 0.1f, 0.15f, 0.75f};
+
+// The investor panel and the lucky wheel (one per layout, portrait first).
+constexpr Vector2 kInvestorWindowSize{900.0f, 620.0f};
+constexpr Color kAdvertWindowBack{0.16f, 0.14f, 0.3f, 0.95f};
+constexpr Color kAdvertAcceptBack{0.98f, 0.62f, 0.16f};
+constexpr Color kAdvertCloseBack{0.45f, 0.45f, 0.5f};
+constexpr Vector2 kAdvertButtonSize{360.0f, 110.0f};
+constexpr float kAdvertTitleFontSize = 64.0f;
+constexpr float kAdvertFontSize = 44.0f;
+constexpr std::array<Vector2, 2> kWheelWindowSize{{{900.0f, 1300.0f}, {1100.0f, 900.0f}}};
+constexpr std::array<float, 2> kWheelSize{640.0f, 520.0f};
+constexpr float kWheelSpinSeconds = 4.0f;
+constexpr int kWheelTurns = 5;
+constexpr float kWheelFontSize = 34.0f;
+struct WheelSegmentConfig {
+    const char* amount;
+    Color color;
+};
+constexpr std::array<WheelSegmentConfig, 8> kWheelSegments{{
+    {"100", {0.95f, 0.35f, 0.3f}},
+    {"500", {0.3f, 0.6f, 0.95f}},
+    {"200", {0.35f, 0.8f, 0.4f}},
+    {"1000", {0.6f, 0.35f, 0.85f}},
+    {"150", {0.95f, 0.55f, 0.2f}},
+    {"300", {0.25f, 0.75f, 0.75f}},
+    {"250", {0.9f, 0.35f, 0.6f}},
+    {"750", {0.45f, 0.45f, 0.9f}},
+}};
 
 } // namespace scenes::game_config

@@ -63,6 +63,9 @@ void BuildQueue(GameSceneContext& ctx);
 // The objectives, their notice panel and start button, the mission board that opens the panel
 // again, and the steps' bindings to the zones.
 void BuildObjectives(GameSceneContext& ctx);
+// Advert offers: their templates and places, the boosts' panels, the investor panel and the lucky
+// wheel in both layouts; last, so its panels lie over the rest of the HUD.
+void BuildOffers(GameSceneContext& ctx);
 // The rolling gate in the entrance, opened by the cashier desk, and its camera.
 void BuildGate(GameSceneContext& ctx);
 
