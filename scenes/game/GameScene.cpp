@@ -32,6 +32,8 @@ void BuildGameScene(Scene& scene) {
     BuildGate(ctx);
     BuildStaffSkills(ctx);
     BuildOffers(ctx);
+    BuildFreeGift(ctx);
+    BuildRating(ctx);
 }
 
 } // namespace scenes

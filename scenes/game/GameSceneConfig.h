@@ -705,4 +705,61 @@ constexpr std::array<WheelSegmentConfig, 8> kWheelSegments{{
     {"750", {0.45f, 0.45f, 0.9f}},
 }};
 
+// The social free gift: a zone in the south of the café, just west of the player's start (x -3.7 to
+// -1.3, z -5.2 to -2.8): clear of the advert offer beside it (from z -6.2 down), the kitchen's zones
+// (from x 0.8), the starter piles, the customers' way in from the gate to the queue (west of x -5.8
+// here), the thieves' way (x -7.3) and the mission board (to x -8). The gift logo bobs over it,
+// above the heads of whoever walks through.
+constexpr Vector3 kFreeGiftPosition{-2.5f, 0.0f, -4.0f};
+constexpr Vector3 kFreeGiftTriggerSize{2.4f, 2.0f, 2.4f};
+constexpr Look kFreeGiftMarkerLook{Shape::Box, {2.4f, 0.03f, 2.4f}, {0.95f, 0.5f, 0.75f}};
+constexpr Vector3 kFreeGiftLogoLocal{0.0f, 2.3f, 0.0f};
+constexpr Look kFreeGiftLogoLook{Shape::Box, {0.7f, 0.55f, 0.7f}, {0.88f, 0.2f, 0.32f}};
+constexpr Look kFreeGiftRibbonLook{Shape::Box, {0.74f, 0.59f, 0.16f}, {0.98f, 0.85f, 0.2f}};
+constexpr Look kFreeGiftLidLook{Shape::Box, {0.8f, 0.14f, 0.8f}, {0.95f, 0.3f, 0.4f}};
+constexpr Vector3 kFreeGiftBarLocal{0.0f, 3.6f, 0.0f};
+// Seconds of standing before the bar starts, and of the bar filling.
+constexpr float kFreeGiftWaktuTriggerPlayer = 0.5f;
+constexpr float kFreeGiftWaktuTriggerMulaiIklan = 1.5f;
+constexpr Color kFreeGiftFill{0.95f, 0.5f, 0.75f};
+// The gift panel: three cards side by side, narrow enough for the portrait screen.
+constexpr Vector2 kGiftWindowSize{1040.0f, 680.0f};
+constexpr Color kGiftBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kGiftWindowBack{0.16f, 0.14f, 0.3f, 0.97f};
+constexpr Vector2 kGiftCardSize{320.0f, 440.0f};
+constexpr float kGiftCardStep = 340.0f;
+constexpr float kGiftCardY = -60.0f;
+constexpr Vector2 kGiftButtonSize{260.0f, 90.0f};
+constexpr Vector2 kGiftCloseSize{80.0f, 80.0f};
+constexpr float kGiftTitleFontSize = 64.0f;
+constexpr float kGiftFontSize = 36.0f;
+constexpr const char* kGiftTitle = "FREE GIFT";
+constexpr const char* kGiftText = "Visit our pages and get 100 coins for each!";
+struct GiftCardConfig {
+    const char* panel;
+    const char* button;
+    const char* title;
+    const char* text;
+    const char* caption;
+    Color color;
+};
+// In the order YouTube, TikTok, Instagram.
+constexpr std::array<GiftCardConfig, 3> kGiftCards{{
+    {"PanelGiftYoutube", "ButtonSubscribe", "YouTube", "Subscribe to us", "SUBSCRIBE", {0.85f, 0.15f, 0.15f}},
+    {"PanelGiftTiktok", "ButtonFollowTiktok", "TikTok", "Follow us", "FOLLOW", {0.12f, 0.12f, 0.14f}},
+    {"PanelGiftIg", "ButtonFollowIg", "Instagram", "Follow us", "FOLLOW", {0.75f, 0.25f, 0.6f}},
+}};
+constexpr Color kGiftButtonBack{0.35f, 0.8f, 0.35f};
+// The reward panel over the gift panel.
+constexpr Vector2 kRewardWindowSize{700.0f, 480.0f};
+constexpr const char* kRewardTitle = "THANK YOU!";
+
+// The rating prompt.
+constexpr Vector2 kRatingWindowSize{860.0f, 480.0f};
+constexpr Color kRatingButtonBack{0.35f, 0.8f, 0.35f};
+constexpr Color kRatingLaterBack{0.45f, 0.45f, 0.5f};
+constexpr Vector2 kRatingButtonSize{320.0f, 100.0f};
+constexpr const char* kRatingTitle = "ENJOYING THE CAFE?";
+constexpr const char* kRatingText = "Rate us in the store, it helps a lot!";
+
 } // namespace scenes::game_config

@@ -69,6 +69,11 @@ void BuildOffers(GameSceneContext& ctx);
 // The rolling gate in the entrance, opened by the cashier desk, and its camera.
 void BuildGate(GameSceneContext& ctx);
 
+// The social free gift: its zone in the café, the gift panel with its three cards, the reward panel.
+void BuildFreeGift(GameSceneContext& ctx);
+// The rating prompt over the HUD.
+void BuildRating(GameSceneContext& ctx);
+
 // Gives an object its look; the renderer's visual component is attached here.
 void SetLook(engine::GameObject& object, const game_config::Look& look);
 

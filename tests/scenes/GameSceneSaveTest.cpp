@@ -6,6 +6,8 @@
 #include "core/SaveGame.h"
 #include "core/Tralis.h"
 #include "scenes/SceneList.h"
+#include "services/FreeGift.h"
+#include "services/RatingGame.h"
 #include "simulation/LevelMainan.h"
 #include "simulation/Mainan.h"
 #include "simulation/NpcSpawner.h"
@@ -226,6 +228,11 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     int staffLevel = 0;
     for (SkillKaryawan* panel : StaffPanels())
         panel->levelSkill = ++staffLevel;
+    // Two of the three gifts, each flag its own value.
+    FreeGift& gift = *r().scene().FindObjectOfType<FreeGift>(true);
+    gift.subscribeYoutube = true;
+    gift.followIg = true;
+    r().scene().FindObjectOfType<RatingGame>(true)->giftRating = true;
     PressF3();
     const nlohmann::json saved = File("AutoSave.es3");
 
@@ -269,6 +276,11 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     ASSERT_EQ(staffAgain.size(), 5u);
     for (size_t i = 0; i < staffAgain.size(); ++i)
         EXPECT_EQ(staffAgain[i]->levelSkill, static_cast<int>(i) + 1) << staffAgain[i]->gameObject().name();
+    const FreeGift& giftAgain = *r().scene().FindObjectOfType<FreeGift>(true);
+    EXPECT_TRUE(giftAgain.subscribeYoutube);
+    EXPECT_FALSE(giftAgain.followTiktok);
+    EXPECT_TRUE(giftAgain.followIg);
+    EXPECT_TRUE(r().scene().FindObjectOfType<RatingGame>(true)->giftRating);
 }
 
 TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
@@ -295,6 +307,8 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
         {"SkillKaryawanKopi", {"levelSkill"}},
         {"SkillKaryawanSecurity", {"levelSkill"}},
         {"SkillKaryawanTisu", {"levelSkill"}},
+        {"RatingGame", {"giftRating"}},
+        {"FreeGift", {"subscribeYoutube", "followTiktok", "followIg"}},
     };
     Start();
     PressF3();
