@@ -1,5 +1,6 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
 #include "platform/save/AtomicFile.h"
 
@@ -84,6 +85,26 @@ std::optional<Settings>& loaded() {
 }
 
 } // namespace
+
+const std::string* Settings::link(std::string_view key) const {
+    for (const StringSetting& s : stringSettings)
+        if (std::string_view(s.section) == "links" && key == s.key) return &(this->*s.field);
+    return nullptr;
+}
+
+bool Settings::HasLink(std::string_view key) {
+    const std::string* value = current().link(key);
+    return value && !value->empty();
+}
+
+bool Settings::OpenLink(std::string_view key) {
+    const std::string* value = current().link(key);
+    if (!value || value->empty()) {
+        Debug::LogWarning("Settings: no link is set for \"links.{}\"; nothing is opened", key);
+        return false;
+    }
+    return Device::current().OpenURL(*value);
+}
 
 Settings& Settings::current() {
     if (!loaded()) loaded() = Load(path());

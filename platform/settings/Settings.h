@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -53,6 +54,16 @@ public:
     static const std::filesystem::path& path();
     // Reads current() from another file from now on (tests point it at a temp folder).
     static void setPath(std::filesystem::path file);
+
+    // The outbound link of the "links" section under `key` ("store", "youtube", "tiktok",
+    // "instagram", "supportMail"), empty when the file sets none; null for any other key.
+    const std::string* link(std::string_view key) const;
+    // Whether current() sets a link under `key`.
+    static bool HasLink(std::string_view key);
+    // Opens the page current() sets under `key` through the device service (never a shell). A key
+    // with no value opens nothing and writes a warning line naming the key; false then, or when
+    // the device refuses the link.
+    static bool OpenLink(std::string_view key);
 
     // The settings in `file`, built-in values for what it lacks. A missing file gives the built-in
     // values; an unreadable one does too, with a warning line.

@@ -1,4 +1,5 @@
 #include "platform/Settings.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
@@ -156,6 +157,45 @@ TEST_F(SettingsTest, CurrentIsReadFromTheSetPath) {
     EXPECT_EQ(Settings::current().cloudHost, "first.example");
     Settings::setPath(folder / "settings.json");
     EXPECT_EQ(Settings::current().cloudHost, "second.example");
+}
+
+TEST_F(SettingsTest, LinksOpenOnlyWhatTheFileSetsThroughTheDevice) {
+    folder.write("settings.json", R"({"links": {"store": "https://store.example/cafe", "youtube": "",
+                                                "tiktok": "ftp://short.example/c"}})");
+    Settings::setPath(folder / "settings.json");
+    struct Case {
+        const char* key;
+        bool has;
+        bool opens;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"store", true, true, nullptr},
+        {"youtube", false, false, "no link is set for \"links.youtube\""},
+        {"instagram", false, false, "no link is set for \"links.instagram\""},
+        {"supportMail", false, false, "no link is set for \"links.supportMail\""},
+        // Only web and mail links reach the opener.
+        {"tiktok", true, false, "only http, https and mailto links are opened"},
+        // Not a link of the file at all.
+        {"host", false, false, "no link is set for \"links.host\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        world.log().Clear();
+        const size_t before = engine::Device::current().openedUrls().size();
+        EXPECT_EQ(Settings::HasLink(c.key), c.has);
+        EXPECT_EQ(Settings::OpenLink(c.key), c.opens);
+        const auto& opened = engine::Device::current().openedUrls();
+        ASSERT_EQ(opened.size(), before + (c.opens ? 1 : 0));
+        if (c.opens) {
+            EXPECT_EQ(opened.back(), "https://store.example/cafe");
+        }
+        if (c.warning) {
+            EXPECT_TRUE(world.log().Contains(c.warning, engine::LogLevel::Warning));
+        }
+    }
+    EXPECT_EQ(Settings::current().link("cloud"), nullptr);
+    Settings::setPath(Settings::defaultPath());
 }
 
 TEST(SettingsPath, FollowsTheXdgConfigHome) {
