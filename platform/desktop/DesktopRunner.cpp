@@ -78,7 +78,17 @@ bool DesktopRunner::open(const WindowConfig& config) {
     });
     viewport_ = window_.drawableSize();
     Screen::SetSize(viewport_.x, viewport_.y);
+    const glm::ivec2 shape = window_.size();
+    shownOrientation_ = shape.y > shape.x ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+    Device::current().setOrientation(shownOrientation_);
     return true;
+}
+
+void DesktopRunner::followOrientation() {
+    const ScreenOrientation asked = Device::current().orientation();
+    if (asked == shownOrientation_) return;
+    shownOrientation_ = asked;
+    window_.setUpright(asked == ScreenOrientation::Portrait);
 }
 
 Scene& DesktopRunner::Load(std::function<void(Scene&)> build, std::string name) {
@@ -130,12 +140,21 @@ void DesktopRunner::pollEvents() {
 
 void DesktopRunner::Step(float dt) {
     const auto t0 = Clock::now();
-    if (window_.isOpen()) pollEvents();
+    if (window_.isOpen()) {
+        followOrientation();
+        pollEvents();
+    }
     viewport_ = window_.drawableSize();
     if (viewport_.x > 0 && viewport_.y > 0) Screen::SetSize(viewport_.x, viewport_.y);
     prepareScene();
     const auto t1 = Clock::now();
     world_.Step(dt);
+    // A turn asked for during the frame shapes the window before the frame is drawn.
+    if (window_.isOpen()) {
+        followOrientation();
+        viewport_ = window_.drawableSize();
+        if (viewport_.x > 0 && viewport_.y > 0) Screen::SetSize(viewport_.x, viewport_.y);
+    }
     const auto t2 = Clock::now();
     times_.events = secondsBetween(t0, t1);
     times_.step = secondsBetween(t1, t2);
@@ -148,6 +167,10 @@ void DesktopRunner::draw() {
     const auto t0 = Clock::now();
     Scene* s = world_.activeScene();
     const Camera camera = s ? SceneView::CameraOf(*s) : SceneView::DefaultCamera();
+    // The game's quality setting: how finely round shapes are drawn and at what scale the 3D is.
+    const Device& device = Device::current();
+    renderer_->setDetail(device.qualityLevel());
+    renderer_->setRenderScale(device.renderScale());
     renderer_->beginFrame(viewport_, camera, lighting_, kClearColor);
     if (s) {
         sceneView_.Submit(*s, *renderer_, camera, viewport_);

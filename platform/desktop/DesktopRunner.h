@@ -3,13 +3,16 @@
 // window's events into the World's input (see InputMapper), steps the World, draws the active
 // scene (SceneView, then UiView over it) and shows it, paced to the device's target frame rate.
 // The World's AudioMixer plays through the sound device, or silently through SDL's dummy driver.
-// Closing the window sets World::quitRequested, which ends Run().
+// Closing the window sets World::quitRequested, which ends Run(). The window opens in the shape
+// asked for, which becomes the device's orientation; when the game turns the device, the window
+// turns with it (upright for portrait).
 #include "platform/desktop/AudioDevice.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/SceneView.h"
 #include "platform/desktop/UiView.h"
 #include "platform/desktop/Window.h"
+#include "platform/device/Device.h"
 #include "platform/engine/World.h"
 
 #include <atomic>
@@ -76,6 +79,7 @@ private:
     void pollEvents();
     void typeInto(const SDL_Event& event);
     void prepareScene();
+    void followOrientation();
     void draw();
 
     World world_;
@@ -90,6 +94,8 @@ private:
     glm::ivec2 viewport_{0};
     std::atomic<float> audioPeak_{0.0f};
     int defaultFrameRate_ = 0;
+    // The device orientation the window's shape was last set for.
+    ScreenOrientation shownOrientation_ = ScreenOrientation::LandscapeLeft;
     bool paced_ = false;
     std::string error_;
 };

@@ -1,5 +1,6 @@
 #include "platform/desktop/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -7,12 +8,11 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Round shapes stay small on screen from the game's high camera; software GL pays per vertex.
-constexpr int kSegments = 16;
-
 struct Builder {
     std::vector<MeshVertex>& vertices;
     std::vector<std::uint16_t>& indices;
+    // Steps around a round shape.
+    int steps;
 
     std::uint16_t vertex(glm::vec3 p, glm::vec3 n) {
         vertices.push_back({p, glm::normalize(n)});
@@ -42,12 +42,12 @@ struct Builder {
         triangle(a, c, d);
     }
 
-    // Rows of kSegments + 1 vertices; consecutive rows joined by quads.
+    // Rows of steps + 1 vertices; consecutive rows joined by quads.
     void joinRows(std::uint16_t first, int rows) {
         for (int r = 0; r + 1 < rows; ++r) {
-            for (int s = 0; s < kSegments; ++s) {
+            for (int s = 0; s < steps; ++s) {
                 auto at = [&](int rr, int ss) {
-                    return static_cast<std::uint16_t>(first + rr * (kSegments + 1) + ss);
+                    return static_cast<std::uint16_t>(first + rr * (steps + 1) + ss);
                 };
                 triangle(at(r, s), at(r + 1, s), at(r + 1, s + 1));
                 triangle(at(r, s), at(r + 1, s + 1), at(r, s + 1));
@@ -59,11 +59,11 @@ struct Builder {
     void disc(float y, float radius, float ny) {
         std::uint16_t centre = vertex({0, y, 0}, {0, ny, 0});
         std::uint16_t first = static_cast<std::uint16_t>(vertices.size());
-        for (int s = 0; s <= kSegments; ++s) {
-            float a = 2 * kPi * static_cast<float>(s) / kSegments;
+        for (int s = 0; s <= steps; ++s) {
+            float a = 2 * kPi * static_cast<float>(s) / steps;
             vertex({radius * std::cos(a), y, radius * std::sin(a)}, {0, ny, 0});
         }
-        for (int s = 0; s < kSegments; ++s)
+        for (int s = 0; s < steps; ++s)
             triangle(centre, static_cast<std::uint16_t>(first + s),
                      static_cast<std::uint16_t>(first + s + 1));
     }
@@ -73,8 +73,8 @@ struct Builder {
         std::uint16_t first = static_cast<std::uint16_t>(vertices.size());
         for (int r = 0; r < rows; ++r) {
             float t = t0 + (t1 - t0) * static_cast<float>(r) / static_cast<float>(rows - 1);
-            for (int s = 0; s <= kSegments; ++s) {
-                float a = 2 * kPi * static_cast<float>(s) / kSegments;
+            for (int s = 0; s <= steps; ++s) {
+                float a = 2 * kPi * static_cast<float>(s) / steps;
                 glm::vec3 n(std::sin(t) * std::cos(a), std::cos(t), std::sin(t) * std::sin(a));
                 vertex(n * radius + glm::vec3(0, yOffset, 0), n);
             }
@@ -86,10 +86,11 @@ struct Builder {
 } // namespace
 
 void PrimitiveMesh::build(MeshKind kind, std::vector<MeshVertex>& vertices,
-                          std::vector<std::uint16_t>& indices) {
+                          std::vector<std::uint16_t>& indices, int segments) {
     vertices.clear();
     indices.clear();
-    Builder b{vertices, indices};
+    const int steps = std::max(segments, 3);
+    Builder b{vertices, indices, steps};
     const glm::vec3 x(0.5f, 0, 0), y(0, 0.5f, 0), z(0, 0, 0.5f);
     switch (kind) {
     case MeshKind::Box:
@@ -104,7 +105,8 @@ void PrimitiveMesh::build(MeshKind kind, std::vector<MeshVertex>& vertices,
         b.quad({0, 0, 0}, {0, 0, 5}, {5, 0, 0});
         break;
     case MeshKind::Sphere:
-        b.sphereRows(0.5f, 0, kPi, 11, 0);
+        // An odd row count keeps a row on the equator.
+        b.sphereRows(0.5f, 0, kPi, 2 * (steps / 3) + 1, 0);
         break;
     case MeshKind::Capsule:
         b.sphereRows(0.5f, 0, kPi / 2, 6, 0.5f);
@@ -113,8 +115,8 @@ void PrimitiveMesh::build(MeshKind kind, std::vector<MeshVertex>& vertices,
             // The straight part between the two equators.
             std::uint16_t first = static_cast<std::uint16_t>(vertices.size());
             for (float yy : {0.5f, -0.5f}) {
-                for (int s = 0; s <= kSegments; ++s) {
-                    float a = 2 * kPi * static_cast<float>(s) / kSegments;
+                for (int s = 0; s <= steps; ++s) {
+                    float a = 2 * kPi * static_cast<float>(s) / steps;
                     glm::vec3 n(std::cos(a), 0, std::sin(a));
                     b.vertex(n * 0.5f + glm::vec3(0, yy, 0), n);
                 }
@@ -125,8 +127,8 @@ void PrimitiveMesh::build(MeshKind kind, std::vector<MeshVertex>& vertices,
     case MeshKind::Cylinder: {
         std::uint16_t first = static_cast<std::uint16_t>(vertices.size());
         for (float yy : {1.0f, -1.0f}) {
-            for (int s = 0; s <= kSegments; ++s) {
-                float a = 2 * kPi * static_cast<float>(s) / kSegments;
+            for (int s = 0; s <= steps; ++s) {
+                float a = 2 * kPi * static_cast<float>(s) / steps;
                 glm::vec3 n(std::cos(a), 0, std::sin(a));
                 b.vertex(n * 0.5f + glm::vec3(0, yy, 0), n);
             }
@@ -139,12 +141,12 @@ void PrimitiveMesh::build(MeshKind kind, std::vector<MeshVertex>& vertices,
     case MeshKind::Cone: {
         // Slope normal of a cone 1 tall with radius 0.5: (cos a, 0.5, sin a) before normalising.
         std::uint16_t first = static_cast<std::uint16_t>(vertices.size());
-        for (int s = 0; s <= kSegments; ++s) {
-            float a = 2 * kPi * (static_cast<float>(s) + 0.5f) / kSegments;
+        for (int s = 0; s <= steps; ++s) {
+            float a = 2 * kPi * (static_cast<float>(s) + 0.5f) / steps;
             b.vertex({0, 0.5f, 0}, {std::cos(a), 0.5f, std::sin(a)});
         }
-        for (int s = 0; s <= kSegments; ++s) {
-            float a = 2 * kPi * static_cast<float>(s) / kSegments;
+        for (int s = 0; s <= steps; ++s) {
+            float a = 2 * kPi * static_cast<float>(s) / steps;
             b.vertex({0.5f * std::cos(a), -0.5f, 0.5f * std::sin(a)}, {std::cos(a), 0.5f, std::sin(a)});
         }
         b.joinRows(first, 2);

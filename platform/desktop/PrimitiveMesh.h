@@ -20,7 +20,12 @@ struct MeshVertex {
 
 class PrimitiveMesh {
 public:
-    static void build(MeshKind kind, std::vector<MeshVertex>& vertices, std::vector<std::uint16_t>& indices);
+    // Steps around round shapes at full detail. They stay small on screen from the game's high
+    // camera, and software GL pays per vertex.
+    static constexpr int kSegments = 16;
+    // segments: steps around a round shape (at least 3); a box and a plane ignore it.
+    static void build(MeshKind kind, std::vector<MeshVertex>& vertices, std::vector<std::uint16_t>& indices,
+                      int segments = kSegments);
 };
 
 } // namespace engine

@@ -21,6 +21,11 @@ struct FrameStats {
 
 class Renderer {
 public:
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
     // Empty font path: the system's DejaVu Sans.
     bool init(const std::string& fontPath = {});
     const std::string& error() const { return error_; }
@@ -41,6 +46,16 @@ public:
     // a screenshot.
     void endFrame();
 
+    // The 3D scene is drawn at this fraction of the viewport and stretched over it; the UI stays
+    // sharp. 1 (or a value outside (0, 1]) draws at full size.
+    void setRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
+    // The size the 3D scene was last drawn at.
+    glm::ivec2 sceneSize() const { return sceneSize_; }
+    // Round shapes' detail: 0 low to SceneRenderer::kDetailLevels - 1 high (clamped).
+    void setDetail(int level) { scene_.setDetail(level); }
+    int detail() const { return scene_.detail(); }
+
     const FrameStats& stats() const { return stats_; }
     const Camera& camera() const { return camera_; }
     glm::ivec2 viewport() const { return viewport_; }
@@ -51,6 +66,9 @@ public:
     float measureText(std::string_view text, float size) const { return font_.measure(text, size); }
 
 private:
+    bool ensureSceneTarget(glm::ivec2 size);
+    void dropSceneTarget();
+
     Font font_;
     SceneRenderer scene_;
     UiRenderer ui_;
@@ -58,6 +76,11 @@ private:
     SceneLighting lighting_;
     glm::vec4 clearColor_{0, 0, 0, 1};
     glm::ivec2 viewport_{0};
+    float renderScale_ = 1.0f;
+    glm::ivec2 sceneSize_{0};
+    // The scaled scene's framebuffer with its colour and depth.
+    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    glm::ivec2 targetSize_{0};
     FrameStats stats_;
     std::string error_;
 };

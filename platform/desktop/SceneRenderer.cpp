@@ -70,12 +70,16 @@ bool SceneRenderer::init(std::string& error) {
 
     std::vector<MeshVertex> vertices, meshVertices;
     std::vector<std::uint16_t> indices, meshIndices;
-    for (int k = 0; k < kMeshKindCount; ++k) {
-        PrimitiveMesh::build(static_cast<MeshKind>(k), meshVertices, meshIndices);
-        ranges_[k] = {static_cast<GLint>(vertices.size()), static_cast<GLsizei>(meshIndices.size()),
-                      indices.size()};
-        vertices.insert(vertices.end(), meshVertices.begin(), meshVertices.end());
-        indices.insert(indices.end(), meshIndices.begin(), meshIndices.end());
+    for (int d = 0; d < kDetailLevels; ++d) {
+        for (int k = 0; k < kMeshKindCount; ++k) {
+            PrimitiveMesh::build(static_cast<MeshKind>(k), meshVertices, meshIndices,
+                                 kDetailSegments[static_cast<size_t>(d)]);
+            ranges_[static_cast<size_t>(d)][static_cast<size_t>(k)] = {
+                static_cast<GLint>(vertices.size()), static_cast<GLsizei>(meshIndices.size()),
+                indices.size()};
+            vertices.insert(vertices.end(), meshVertices.begin(), meshVertices.end());
+            indices.insert(indices.end(), meshIndices.begin(), meshIndices.end());
+        }
     }
 
     glGenVertexArrays(1, &vao_);
@@ -215,7 +219,7 @@ int SceneRenderer::drawBuckets(const std::array<Bucket, kMeshKindCount>& buckets
                                   at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
         glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance),
                               at(offsetof(Instance, color)));
-        const Range& r = ranges_[k];
+        const Range& r = ranges_[static_cast<size_t>(detail_)][static_cast<size_t>(k)];
         glDrawElementsInstancedBaseVertex(GL_TRIANGLES, r.indexCount, GL_UNSIGNED_SHORT,
                                           reinterpret_cast<const void*>(r.firstIndex * sizeof(std::uint16_t)),
                                           static_cast<GLsizei>(bucket.size()), r.baseVertex);

@@ -5,6 +5,7 @@
 #include "platform/desktop/PrimitiveMesh.h"
 #include "platform/desktop/ShaderProgram.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,10 @@ struct SceneLighting {
 
 class SceneRenderer {
 public:
+    // Round shapes' steps at each detail level, low to high.
+    static constexpr std::array<int, 3> kDetailSegments{8, 12, PrimitiveMesh::kSegments};
+    static constexpr int kDetailLevels = static_cast<int>(kDetailSegments.size());
+
     SceneRenderer() = default;
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -50,6 +55,9 @@ public:
     int flush(const glm::mat4& viewProjection, const SceneLighting& lighting);
     int itemCount() const;
 
+    void setDetail(int level) { detail_ = std::clamp(level, 0, kDetailLevels - 1); }
+    int detail() const { return detail_; }
+
 private:
     // Per-instance data as the vertex shader reads it.
     struct Instance {
@@ -71,7 +79,8 @@ private:
         GLsizei indexCount = 0;
         std::size_t firstIndex = 0;
     };
-    std::array<Range, kMeshKindCount> ranges_{};
+    std::array<std::array<Range, kMeshKindCount>, kDetailLevels> ranges_{};
+    int detail_ = kDetailLevels - 1;
     std::array<Bucket, kMeshKindCount> opaque_;
     std::array<Bucket, kMeshKindCount> translucent_;
     std::array<Bucket, kMeshKindCount> outline_;

@@ -2,8 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -136,6 +138,43 @@ bool Window::pollEvent(SDL_Event& event) {
 void Window::setFullscreen(bool on) {
     if (window_ == nullptr || on == fullscreen_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+void Window::setUpright(bool upright) {
+    if (window_ == nullptr || fullscreen_) return;
+    const glm::ivec2 now = size();
+    const int longSide = std::max(now.x, now.y), shortSide = std::min(now.x, now.y);
+    glm::ivec2 want = upright ? glm::ivec2(shortSide, longSide) : glm::ivec2(longSide, shortSide);
+    if (want == now) return;
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    // The offscreen driver's display is nominal: pictures keep the size asked for.
+    const bool realDisplay = std::string_view(videoDriver()) != "offscreen";
+    if (realDisplay && display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 &&
+        usable.h > 0) {
+        // Room for the title bar and the panel.
+        const float fit = std::min({1.0f, static_cast<float>(usable.w) * 0.95f / static_cast<float>(want.x),
+                                    static_cast<float>(usable.h) * 0.9f / static_cast<float>(want.y)});
+        want = glm::ivec2(glm::vec2(want) * fit);
+    }
+    if (realDisplay) {
+        SDL_SetWindowSize(window_, want.x, want.y);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    // The offscreen driver's surface keeps the size it was made with: the context moves to a new
+    // window of the new shape (same pixel format), and the old one goes.
+    SDL_Window* turned =
+        SDL_CreateWindow(SDL_GetWindowTitle(window_), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, want.x,
+                         want.y, SDL_GetWindowFlags(window_));
+    if (turned == nullptr) return;
+    if (SDL_GL_MakeCurrent(turned, context_) != 0) {
+        SDL_DestroyWindow(turned);
+        SDL_GL_MakeCurrent(window_, context_);
+        return;
+    }
+    SDL_DestroyWindow(window_);
+    window_ = turned;
 }
 
 glm::ivec2 Window::size() const {

@@ -48,6 +48,10 @@ public:
     bool fullscreen() const { return fullscreen_; }
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
 
+    // Turns the window upright (taller than wide) or on its side, keeping its long and short sides,
+    // shrunk to fit the display's usable area. A full-screen window keeps the screen's shape.
+    void setUpright(bool upright);
+
     // Window size in screen coordinates, and the size of its framebuffer in pixels.
     glm::ivec2 size() const;
     glm::ivec2 drawableSize() const;

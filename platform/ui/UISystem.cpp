@@ -12,6 +12,7 @@
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 namespace engine {
@@ -178,7 +179,8 @@ void UISystem::layoutObject(GameObject& obj, const RectTransform::Frame& parentF
             e.visible = pass.world.project && pass.world.toScreen(inCanvas, e.screenRect);
             e.scale = inCanvas.height > 0 ? e.screenRect.height / inCanvas.height : 0;
         } else {
-            e.scale = pass.scale;
+            // Scaled rectangles scale their text too.
+            e.scale = pass.scale * std::fabs(frame.scale.y);
             e.screenRect = Rect(inCanvas.x * pass.scale, inCanvas.y * pass.scale, inCanvas.width * pass.scale,
                                 inCanvas.height * pass.scale);
         }

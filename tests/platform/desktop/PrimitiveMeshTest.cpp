@@ -79,5 +79,25 @@ TEST(PrimitiveMeshTest, ShapesHaveTheirSizeAndFaceOutwards) {
     }
 }
 
+TEST(PrimitiveMeshTest, RoundShapesTakeTheirDetailFromTheStepsAskedFor) {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+    for (const MeshKind kind : {MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Capsule, MeshKind::Cone}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::size_t last = 0;
+        for (const int steps : {8, 12, 16}) {
+            PrimitiveMesh::build(kind, vertices, indices, steps);
+            EXPECT_GT(indices.size(), last) << steps;
+            last = indices.size();
+            glm::vec3 high(-1e9f);
+            for (const MeshVertex& v : vertices)
+                high = glm::max(high, v.position);
+            EXPECT_NEAR(high.x, 0.5f, 1e-4f) << "as wide at every detail";
+        }
+    }
+    PrimitiveMesh::build(MeshKind::Box, vertices, indices, 8);
+    EXPECT_EQ(indices.size(), 36u);
+}
+
 } // namespace
 } // namespace engine

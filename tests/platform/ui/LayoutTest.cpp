@@ -118,6 +118,9 @@ TEST(RectLayout, LocalScaleActsAboutThePivotAndOnChildren) {
     r.scene().GetSystem<UISystem>().Layout();
     expectRect(elementOf(r.scene().GetSystem<UISystem>(), *tab)->screenRect, Rect(270, 0, 50, 100),
                "tab drawn");
+    // Text on a scaled rectangle is drawn at the scaled size.
+    EXPECT_FLOAT_EQ(elementOf(r.scene().GetSystem<UISystem>(), *tab)->scale, 0.5f);
+    EXPECT_FLOAT_EQ(elementOf(r.scene().GetSystem<UISystem>(), *bar)->scale, 0.5f);
 }
 
 // A world-space label reaches the screen through the projection hook; behind the camera it is hidden.
