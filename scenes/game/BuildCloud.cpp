@@ -12,6 +12,8 @@ using namespace ui;
 namespace {
 
 constexpr float kFontSize = 34.0f;
+// The cloud controls take the left column of the settings window; the game's settings the right.
+constexpr float kColumnX = -330.0f;
 constexpr Vector2 kButtonSize{420.0f, 90.0f};
 constexpr Vector2 kFieldSize{420.0f, 80.0f};
 constexpr Vector2 kPanelSize{760.0f, 360.0f};
@@ -50,20 +52,20 @@ void BuildCloud(GameSceneContext& ctx) {
     Transform& tab = ctx.bottomNavigation->listPanelNav[2]->transform();
     const Ref<CloudGameplay> cloudRef(&cloud);
 
-    Label(scene, tab, "TitleCloud", {0, 300}, {600, 70}, kFontSize, "CLOUD SAVE");
+    Label(scene, tab, "TitleCloud", {kColumnX, 300}, {600, 70}, kFontSize, "CLOUD SAVE");
     Text* caption = nullptr;
     Button& save =
-        TextButton(scene, tab, "ButtonSaveToCloud", "Save to cloud", {0, 190}, kButtonBack, &caption);
+        TextButton(scene, tab, "ButtonSaveToCloud", "Save to cloud", {kColumnX, 190}, kButtonBack, &caption);
     save.onClick.AddListener([cloudRef] {
         if (cloudRef) cloudRef->SaveToCloud();
     });
     cloud.buttonSaveToCloud = &save;
     cloud.textButtonCloud = caption;
 
-    Label(scene, tab, "TextDeleteHint", {0, 60}, {900, 60}, kFontSize * 0.8f,
+    Label(scene, tab, "TextDeleteHint", {kColumnX, 60}, {600, 60}, kFontSize * 0.7f,
           "Type CONTINUE to delete your cloud save");
     GameObject& fieldObject = scene.CreateObject("InputFieldDelete", &tab);
-    Centered(fieldObject, {0, -30}, kFieldSize);
+    Centered(fieldObject, {kColumnX, -30}, kFieldSize);
     Picture(fieldObject, "panel", kFieldBack, true);
     Text& fieldText = Label(scene, fieldObject.transform(), "Text", {0, 0}, kFieldSize, kFontSize, "");
     fieldText.color = Color{0.1f, 0.1f, 0.1f};
@@ -71,7 +73,7 @@ void BuildCloud(GameSceneContext& ctx) {
     field->textComponent = &fieldText;
     cloud.inputFieldDelete = field;
     Button& remove =
-        TextButton(scene, tab, "ButtonDeleteFromCloud", "Delete cloud save", {0, -140}, kDeleteBack);
+        TextButton(scene, tab, "ButtonDeleteFromCloud", "Delete cloud save", {kColumnX, -140}, kDeleteBack);
     remove.onClick.AddListener([cloudRef] {
         if (cloudRef) cloudRef->DeleteFromCloud();
     });

@@ -56,6 +56,12 @@ void BuildHud(GameSceneContext& ctx) {
     ctx.hud->matchWidthOrHeight = cfg::kHudMatch;
     Transform& hud = hudObject.transform();
 
+    // Portrait only (the orientation manager hides it): a shade behind the counters, under the HUD.
+    GameObject& effect = scene.CreateObject("EfekBelakang", &hud);
+    Rect(effect, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, cfg::kEffectHeight});
+    Picture(effect, "bar", cfg::kEffectColor, false);
+    ctx.efekBelakang = &effect;
+
     // A press anywhere the rest of the HUD leaves free starts the joystick.
     GameObject& joystick = scene.CreateObject("Joystick", &hud);
     ctx.joystick = joystick.AddComponent<Joystick>();

@@ -106,7 +106,8 @@ void Panel(GameSceneContext& ctx, LevelSistem& level) {
 
     const PanelLayout potrait = Window(ctx, panel.transform(), "Potrait", cfg::kLevelWindowSize[0]);
     const PanelLayout landscape = Window(ctx, panel.transform(), "Landscape", cfg::kLevelWindowSize[1]);
-    potrait.button->transform().parent()->gameObject().SetActive(false);
+    // The scene is laid out in portrait; the orientation manager swaps the variants.
+    landscape.button->transform().parent()->gameObject().SetActive(false);
     level.button = potrait.button;
     level.buttonDouble = potrait.buttonDouble;
     level.noThanks = potrait.noThanks;

@@ -34,6 +34,7 @@ void BuildGameScene(Scene& scene) {
     BuildOffers(ctx);
     BuildFreeGift(ctx);
     BuildRating(ctx);
+    BuildSettings(ctx);
 }
 
 } // namespace scenes

@@ -40,9 +40,10 @@ constexpr float kStreetWallHeight = 1.0f;
 constexpr float kNavAgentRadius = 0.3f;
 
 // The camera follows the player from behind and above, looking along +z, so a push up on the
-// joystick walks up the screen.
-constexpr float kCameraDistance = 15.0f;
-constexpr float kCameraTilt = 50.0f;
+// joystick walks up the screen. The scene is built in its portrait layout: the landscape distance
+// is the player's setting, its tilt the orientation manager's.
+constexpr float kCameraDistance = 20.0f;
+constexpr float kCameraTilt = 60.0f;
 constexpr float kCameraYaw = 0.0f;
 constexpr float kCameraFieldOfView = 50.0f;
 
@@ -83,8 +84,9 @@ constexpr Vector2 kAmountCanvasSize{200.0f, 80.0f};
 constexpr float kAmountCanvasScale = 0.01f;
 constexpr float kAmountFontSize = 56.0f;
 
-// The HUD, laid out on a 1920 x 1080 reference screen.
-constexpr Vector2 kHudReference{1920.0f, 1080.0f};
+// The HUD, laid out on a 1080 x 1920 reference screen (portrait); the orientation manager turns
+// it to 1920 x 1080 in landscape.
+constexpr Vector2 kHudReference{1080.0f, 1920.0f};
 constexpr float kHudMatch = 0.5f;
 constexpr Vector2 kCounterSize{260.0f, 80.0f};
 constexpr Vector2 kCoinCounterAt{40.0f, -40.0f}; // from the top left
@@ -117,6 +119,8 @@ constexpr std::array<const char*, 2> kTabSprites{"tab", "tab selected"};
 // As high as the no-banner layout makes it in landscape, so the tabs fill it.
 constexpr Vector2 kBottomBarSize{900.0f, 112.6f};
 constexpr Color kBottomBarBack{0.1f, 0.1f, 0.15f, 0.8f};
+// In landscape the bar is drawn at half size, so its back is darker to keep the captions readable.
+constexpr Color kBottomBarLandscapeBack{0.06f, 0.06f, 0.1f, 0.92f};
 constexpr Vector2 kTabSize{300.0f, 112.6f};
 constexpr float kTabFontSize = 40.0f;
 // The skills hint: a badge at the skills tab's top right corner.
@@ -127,6 +131,9 @@ constexpr Color kHintColor{0.95f, 0.25f, 0.2f};
 // The skills tab's window, its sub-tabs (the player's panels, the staff's) and the panel rows.
 constexpr Vector2 kSkillWindowAt{0.0f, 60.0f};
 constexpr Vector2 kSkillWindowSize{1300.0f, 760.0f};
+// The tab windows are wider than a portrait screen: there they are drawn smaller.
+constexpr float kSkillWindowPotraitScale = 0.8f;
+constexpr Vector2 kSkillWindowPotraitAt{0.0f, 120.0f};
 constexpr Color kSkillWindowBack{0.14f, 0.14f, 0.22f, 0.95f};
 constexpr std::array<TabConfig, 2> kSubTabs{{
     {"ButtonPlayer", "PLAYER", "PanelSkillPlayer"},
@@ -761,5 +768,32 @@ constexpr Color kRatingLaterBack{0.45f, 0.45f, 0.5f};
 constexpr Vector2 kRatingButtonSize{320.0f, 100.0f};
 constexpr const char* kRatingTitle = "ENJOYING THE CAFE?";
 constexpr const char* kRatingText = "Rate us in the store, it helps a lot!";
+
+// The settings column of the settings tab (the cloud save's controls take the other one).
+constexpr float kSettingColumnX = 330.0f;
+constexpr float kSettingFontSize = 30.0f;
+constexpr float kSettingRowTop = 210.0f;
+constexpr float kSettingRowStep = 85.0f;
+constexpr Vector2 kSettingLabelSize{230.0f, 70.0f};
+constexpr Vector2 kSettingControlSize{320.0f, 64.0f};
+constexpr Vector2 kSettingButtonSize{180.0f, 70.0f};
+constexpr Color kSettingControlBack{0.95f, 0.95f, 0.95f};
+constexpr Color kSettingSliderBack{0.3f, 0.3f, 0.4f};
+constexpr Color kSettingSliderFill{0.3f, 0.75f, 0.45f};
+constexpr Color kSettingButtonBack{0.2f, 0.55f, 0.85f};
+constexpr Color kSettingExitBack{0.8f, 0.25f, 0.2f};
+constexpr std::array<const char*, 3> kQualityCaptions{"Low", "Medium", "High"};
+constexpr std::array<const char*, 2> kOrientationCaptions{"Portrait", "Landscape"};
+// The news and the landscape warning, over the HUD on a canvas of their own.
+constexpr Vector2 kSettingPanelSize{800.0f, 520.0f};
+constexpr Color kSettingPanelBack{0.12f, 0.12f, 0.2f, 0.96f};
+constexpr const char* kNewsText = "New in this version: quality, music and effect volumes,\n"
+                                  "the camera distance and the portrait or landscape layout\n"
+                                  "are in the SETTING tab.";
+constexpr const char* kOrientationWarning = "The screen turns to landscape and the HUD is laid out\n"
+                                            "again. Continue?";
+// Portrait only: a soft shade behind the counters at the top of the screen.
+constexpr float kEffectHeight = 260.0f;
+constexpr Color kEffectColor{0.05f, 0.05f, 0.1f, 0.35f};
 
 } // namespace scenes::game_config

@@ -57,6 +57,7 @@ struct GameSceneContext {
     // The HUD (BuildHud).
     engine::Canvas* hud = nullptr;
     engine::Joystick* joystick = nullptr;
+    engine::GameObject* efekBelakang = nullptr;
 
     // The player (BuildPlayer).
     engine::GameObject* player = nullptr;

@@ -24,6 +24,9 @@ void BuildCamera(GameSceneContext& ctx);
 void BuildSkills(GameSceneContext& ctx);
 // The cloud save's controls in the settings tab and its panels over the HUD.
 void BuildCloud(GameSceneContext& ctx);
+// The settings in the settings tab, their news and landscape warning panels, and the orientation
+// manager with both layouts; after the tab bar, the cameras and the level-up panel.
+void BuildSettings(GameSceneContext& ctx);
 // The staff's upgrade panels on the skills tab's staff sub-tab, each bound to the first employee of
 // its kind; after the builders that register the employees.
 void BuildStaffSkills(GameSceneContext& ctx);

@@ -8,6 +8,7 @@
 #include "scenes/SceneList.h"
 #include "services/FreeGift.h"
 #include "services/RatingGame.h"
+#include "services/SettingGame.h"
 #include "simulation/LevelMainan.h"
 #include "simulation/Mainan.h"
 #include "simulation/NpcSpawner.h"
@@ -233,6 +234,12 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     gift.subscribeYoutube = true;
     gift.followIg = true;
     r().scene().FindObjectOfType<RatingGame>(true)->giftRating = true;
+    SettingGame& setting = *r().scene().FindObjectOfType<SettingGame>(true);
+    setting.gameVersion = "0.9.1";
+    setting.volumeBg = 0.25f;
+    setting.volumeFx = 0.75f;
+    setting.saveQuality = 1;
+    setting.cameraDistance = 21.5f;
     PressF3();
     const nlohmann::json saved = File("AutoSave.es3");
 
@@ -281,6 +288,12 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     EXPECT_FALSE(giftAgain.followTiktok);
     EXPECT_TRUE(giftAgain.followIg);
     EXPECT_TRUE(r().scene().FindObjectOfType<RatingGame>(true)->giftRating);
+    const SettingGame& settingAgain = *r().scene().FindObjectOfType<SettingGame>(true);
+    EXPECT_EQ(settingAgain.gameVersion, "0.9.1");
+    EXPECT_EQ(settingAgain.volumeBg, 0.25f);
+    EXPECT_EQ(settingAgain.volumeFx, 0.75f);
+    EXPECT_EQ(settingAgain.saveQuality, 1);
+    EXPECT_EQ(settingAgain.cameraDistance, 21.5f);
 }
 
 TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
@@ -309,6 +322,7 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
         {"SkillKaryawanTisu", {"levelSkill"}},
         {"RatingGame", {"giftRating"}},
         {"FreeGift", {"subscribeYoutube", "followTiktok", "followIg"}},
+        {"SettingGame", {"gameVersion", "volumeBg", "volumeFx", "saveQuality", "cameraDistance"}},
     };
     Start();
     PressF3();
