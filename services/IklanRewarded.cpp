@@ -105,7 +105,8 @@ void IklanRewarded::HideBanner() {
 }
 
 void IklanRewarded::OrientasiBerubah() {
-    LayoutBar(112.6f, 56.3f);
+    // The orientation now in force sizes the bar, as at start: a portrait bar keeps its own height.
+    HideBanner();
 }
 
 void IklanRewarded::LayoutBar(float height, float y) {

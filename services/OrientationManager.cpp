@@ -79,6 +79,7 @@ void OrientationManager::ChangeOrientation() {
         Potrait();
     else
         Landscape();
+    if (iklanRewarded) iklanRewarded->OrientasiBerubah();
 }
 
 void OrientationManager::ChangeCameraDistance() {

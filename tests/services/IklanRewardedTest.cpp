@@ -211,7 +211,7 @@ TEST_F(Iklan, TheBottomBarLaysOutWithoutABanner) {
         float height, y;
     };
     for (const Case c : {Case{true, false, 141.1609f, 70.58044f}, Case{false, false, 112.6f, 56.3f},
-                         Case{true, true, 112.6f, 56.3f}, Case{false, true, 112.6f, 56.3f}}) {
+                         Case{true, true, 141.1609f, 70.58044f}, Case{false, true, 112.6f, 56.3f}}) {
         SCOPED_TRACE(testing::Message() << "potrait " << c.potrait << ", turned " << c.turned);
         Build(c.potrait);
         if (c.turned) iklan->OrientasiBerubah();

@@ -44,10 +44,12 @@ TEST_F(OrientationManagerTest, SwitchingBackAndForthEndsInTheLayoutAskedFor) {
         confirm->onClick.Invoke();
         ExpectLayout(false);
     }
-    // Each layout in one step, whatever the flag said before.
+    // Each layout in one step, whatever the flag said before; the bar is re-laid by the switch only.
     orientation->Potrait();
     EXPECT_TRUE(game->potrait);
-    ExpectLayout(true);
+    EXPECT_EQ(hud->referenceResolution, OrientationManager::kPotraitResolution);
+    EXPECT_TRUE(levelPotrait->activeSelf());
+    EXPECT_FALSE(distanceRow->activeSelf());
     orientation->Landscape();
     EXPECT_FALSE(game->potrait);
     ExpectLayout(false);

@@ -4,6 +4,7 @@
 // the level-up variants and the follow camera.
 #include "core/AudioManager.h"
 #include "core/GameVariable.h"
+#include "services/IklanRewarded.h"
 #include "services/OrientationManager.h"
 #include "services/SettingGame.h"
 
@@ -68,6 +69,8 @@ protected:
             };
             GameObject* bar = object("BottomNavigation");
             barImage = bar->AddComponent<Image>();
+            barRect = bar->GetComponent<RectTransform>();
+            barRect->sizeDelta = {900, 112.6f};
             barImage->color = kNormal;
             levelPotrait = object("Potrait");
             levelLandscape = object("Landscape", false);
@@ -115,6 +118,10 @@ protected:
             g.dropdownQuality = dropdown("DropdownQuality", 3);
             g.dropdownOrientation = dropdown("DropdownOrientation", 2);
 
+            iklan = s.CreateObject("IklanRewarded").AddComponent<IklanRewarded>();
+            iklan->gameVariable = game;
+            iklan->bottomNav = barRect;
+
             OrientationManager& o = *orientation;
             o.pengaturanCameraView = distanceRow;
             o.settingGame = setting;
@@ -126,6 +133,7 @@ protected:
             o.efekBelakang = {effect};
             o.panelLevelUp = {levelPotrait, levelLandscape};
             o.followCamera = follow;
+            o.iklanRewarded = iklan;
             o.imageBottom = barImage;
             o.normalColor = kNormal;
             o.landscapeColor = kLandscape;
@@ -153,6 +161,9 @@ protected:
         const float scale = potrait ? 1.0f : 0.5f;
         EXPECT_EQ(orientation->bottomNav->transform().localScale(), engine::Vector3(scale, scale, scale));
         EXPECT_EQ(barImage->color, potrait ? kNormal : kLandscape);
+        // The bar as high as its orientation's no-banner layout, at half its height.
+        EXPECT_FLOAT_EQ(barRect->sizeDelta.y, potrait ? 141.1609f : 112.6f);
+        EXPECT_FLOAT_EQ(barRect->anchoredPosition.y, potrait ? 70.58044f : 56.3f);
         EXPECT_EQ(levelPotrait->activeSelf(), potrait);
         EXPECT_EQ(levelLandscape->activeSelf(), !potrait);
         EXPECT_EQ(distanceRow->activeSelf(), !potrait);
@@ -175,6 +186,8 @@ protected:
     engine::Canvas* hud = nullptr;
     engine::Canvas* over = nullptr;
     engine::Image* barImage = nullptr;
+    engine::RectTransform* barRect = nullptr;
+    IklanRewarded* iklan = nullptr;
     engine::GameObject* levelPotrait = nullptr;
     engine::GameObject* levelLandscape = nullptr;
     engine::GameObject* distanceRow = nullptr;
