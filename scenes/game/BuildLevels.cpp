@@ -143,8 +143,7 @@ void BuildLevels(GameSceneContext& ctx) {
     scene.CreateObject("AdService").AddComponent<AdService>();
     ctx.iklanRewarded = scene.CreateObject("IklanRewarded").AddComponent<IklanRewarded>();
     ctx.iklanRewarded->gameVariable = ctx.gameVariable;
-    if (ctx.bottomNavigation)
-        ctx.iklanRewarded->bottomNav = ctx.bottomNavigation->GetComponent<RectTransform>();
+    if (ctx.bottomBar) ctx.iklanRewarded->bottomNav = ctx.bottomBar->GetComponent<RectTransform>();
     ctx.iklanController = scene.CreateObject("IklanController").AddComponent<IklanController>();
     ctx.iklanController->iklanRewarded = ctx.iklanRewarded;
 

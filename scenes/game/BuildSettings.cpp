@@ -205,7 +205,7 @@ void BuildSettings(GameSceneContext& ctx) {
     o.panelLevelUp = {&ctx.levelSistem->button->transform().parent()->gameObject(),
                       &ctx.levelSistem->button2->transform().parent()->gameObject()};
     o.followCamera = ctx.followCamera;
-    o.imageBottom = ctx.bottomNavigation->GetComponent<Image>();
+    o.imageBottom = ctx.bottomBar->GetComponent<Image>();
     o.normalColor = cfg::kBottomBarBack;
     o.landscapeColor = cfg::kBottomBarLandscapeBack;
     for (size_t i = 1; i < ctx.bottomNavigation->listPanelNav.size(); ++i) {

@@ -166,11 +166,16 @@ void BuildSkills(GameSceneContext& ctx) {
     GameObject& panels = scene.CreateObject("PanelNavigasi", &hud);
     Rect(panels, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 
-    GameObject& bar = scene.CreateObject("BottomNavigation", &hud);
+    // The bar's place: the whole screen, scaled about its bottom centre by the layout, so a smaller
+    // bar still stands on the bottom edge. The tab bar's service sits on it, under its saved name.
+    GameObject& place = scene.CreateObject("BottomNavigation", &hud);
+    Rect(place, {0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, 0});
+    GameObject& bar = scene.CreateObject("BottomBar", &place.transform());
     // Centred pivot: the no-banner layout places the bar at half its height.
     Rect(bar, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, cfg::kBottomBarSize.y * 0.5f}, cfg::kBottomBarSize);
     Picture(bar, "panel", cfg::kBottomBarBack, true);
-    auto* nav = bar.AddComponent<BottomNavigation>();
+    ctx.bottomBar = &bar;
+    auto* nav = place.AddComponent<BottomNavigation>();
     ctx.bottomNavigation = nav;
     nav->spritesButton = {cfg::kTabSprites[0], cfg::kTabSprites[1]};
 

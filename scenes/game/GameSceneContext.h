@@ -67,6 +67,8 @@ struct GameSceneContext {
     // The bottom tab bar and the skills tab (BuildSkills): the player's panels in stat order, and the
     // sub-panel left for the staff's.
     BottomNavigation* bottomNavigation = nullptr;
+    // The bar itself, inside the service's object, which is its place scaled by the layout.
+    engine::GameObject* bottomBar = nullptr;
     std::array<SkillPlayer*, 3> skillPlayer{};
     engine::GameObject* panelSkillKaryawan = nullptr;
 

@@ -73,10 +73,11 @@ protected:
 
         Canvas& hud = *nav->GetComponent<RectTransform>()->canvas();
         const float px = hud.scaleFactor();
-        const Rect bar = ScreenRectOf(nav->gameObject());
+        const Rect bar = ScreenRectOf(Named("BottomBar"));
         EXPECT_NEAR(bar.y, 0.0f, 1.0f) << "on the bottom edge";
         EXPECT_NEAR(bar.center().x, screen.x * 0.5f, 1.0f) << "centred";
         EXPECT_NEAR(bar.width, 900.0f * barScale * px, 1.0f);
+        EXPECT_NEAR(bar.height, (barScale < 1 ? 112.6f : 141.1609f) * barScale * px, 1.0f);
         EXPECT_TRUE(Inside(bar, screen));
         // The bar's back shows between and under its tabs' captions.
         EXPECT_GT(shot.count(bar, [](glm::ivec3 c) { return c.r < 60 && c.g < 60 && c.b < 80; }), 0);
