@@ -86,7 +86,8 @@ bool DesktopRunner::open(const WindowConfig& config) {
 
 void DesktopRunner::followOrientation() {
     const ScreenOrientation asked = Device::current().orientation();
-    if (asked == shownOrientation_) return;
+    // A full-screen window has the screen's shape; it turns once it is a window again.
+    if (asked == shownOrientation_ || window_.fullscreen()) return;
     shownOrientation_ = asked;
     window_.setUpright(asked == ScreenOrientation::Portrait);
 }
