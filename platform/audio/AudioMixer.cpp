@@ -43,6 +43,12 @@ void AudioMixer::setMasterVolume(float v) {
     master_.store(unit(v), std::memory_order_relaxed);
 }
 
+void AudioMixer::AttachOutput() {
+    output_ = true;
+    for (const auto& c : retained_)
+        c->Prepare();
+}
+
 void AudioMixer::Retain(const AudioClipPtr& clip) {
     for (const auto& c : retained_)
         if (c == clip) return;
@@ -58,6 +64,7 @@ AudioMixer::VoiceHandle AudioMixer::StartVoice(const AudioSource* owner, const A
         const bool free = shared_[s].id == 0 || (!shared_[s].loop && now >= owned_[s].end);
         if (!free) continue;
         Retain(clip);
+        if (output_) clip->Prepare();
         const uint64_t id = nextId_++;
         lock();
         shared_[s] = Shared{id, clip.get(), unit(volume) * unit(scale), loop};

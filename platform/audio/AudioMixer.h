@@ -8,8 +8,11 @@
 // never waits) and mixes from the copy with its own play cursors, so playback is continuous
 // whatever the frame rate. Nothing allocates after construction: the mixer keeps every clip it
 // has played alive (room for 64 reserved), so the callback never reads a freed clip.
-// Desktop use: device.open([&](float* s, int n, int ch) { mixer.Mix(s, n, ch, device.sampleRate()); }).
-// Stop the device before the World goes.
+// Desktop use: device.open([&](float* s, int n, int ch) { mixer.Mix(s, n, ch, device.sampleRate()); }),
+// then AttachOutput(). Stop the device before the World goes.
+// Deferred clips are made where they are first needed: with an output attached, on the game
+// thread as they start, so the callback only reads; with none (headless), never, unless a Mix()
+// meets one first.
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/World.h"
 
@@ -32,6 +35,11 @@ public:
     // Writes frames * channels interleaved samples: the sum of every voice, times the master
     // volume, limited softly to [-1, 1]. Clips are resampled to sampleRate. One caller at a time.
     void Mix(float* out, int frames, int channels, int sampleRate);
+
+    // A sound device now pulls from this mixer: every clip played so far, and from now on every clip
+    // as it starts, has its samples made on this (the game) thread.
+    void AttachOutput();
+    bool outputAttached() const { return output_; }
 
     float masterVolume() const { return master_.load(std::memory_order_relaxed); }
     // Clamped to 0..1.
@@ -85,6 +93,7 @@ private:
     uint64_t nextId_ = 1;
     int nextSlot_ = 0;
     std::vector<AudioClipPtr> retained_;
+    bool output_ = false;
     // Callback thread only.
     std::array<Shared, kMaxVoices> copy_{};
     std::array<Cursor, kMaxVoices> cursors_{};

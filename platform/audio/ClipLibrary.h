@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds, synthesized in code when the library is first asked for (no sound files):
-// World::current().Service<ClipLibrary>().
+// The game's sounds, made in code (no sound files): World::current().Service<ClipLibrary>().
+// The library names and times every clip at once; each is synthesized on its first use (played
+// through a sound device, or its samples read), so a run without sound never makes one.
 //
 // Effects: "uang", "level up", "build", "build jadi", "pickup", "notif", "buang sampah".
 // Music: "music", a short chord loop whose end joins its start without a click.
@@ -19,6 +20,8 @@ public:
 
     ClipLibrary();
 
+    // Synthesizes every clip not made yet (safe beside the mixing thread).
+    void Prepare() const;
     // The clip of exactly this name, or null.
     AudioClipPtr Find(std::string_view name) const;
     const std::vector<AudioClipPtr>& effects() const { return effects_; }

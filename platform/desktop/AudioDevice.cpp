@@ -1,5 +1,6 @@
 #include "platform/desktop/AudioDevice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -40,7 +41,10 @@ bool AudioDevice::open(Mixer mixer, int sampleRate, int channels, int bufferFram
     if ((asked || soundOutputVisible()) && openWith(nullptr, sampleRate, channels, bufferFrames)) return true;
     if (asked) return false;
     std::string realFailure = error_;
-    if (openWith("dummy", sampleRate, channels, bufferFrames)) return true;
+    // Nothing is heard through it, and closing a device waits out about three of its buffers:
+    // a short buffer keeps the quit quick.
+    constexpr int kSilentBufferFrames = 256;
+    if (openWith("dummy", sampleRate, channels, std::min(bufferFrames, kSilentBufferFrames))) return true;
     if (!realFailure.empty()) error_ = realFailure + "; " + error_;
     return false;
 }

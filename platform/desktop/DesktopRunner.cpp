@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopRunner.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Scene.h"
@@ -53,11 +54,15 @@ bool DesktopRunner::open(const WindowConfig& config) {
     }
     // The font bakes while the window and its GL come up; the renderer then finds it baked.
     auto font = std::async(std::launch::async, [] { Font().load(Font::findSystemFont()); });
+    // The sound device will play the game's clips: they are synthesized meanwhile too.
+    const ClipLibrary& clips = world_.Service<ClipLibrary>();
+    auto sounds = std::async(std::launch::async, [&clips] { clips.Prepare(); });
     if (!window_.open(config)) {
         error_ = window_.error();
         return false;
     }
     font.wait();
+    sounds.wait();
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->init()) {
         error_ = renderer_->error();
@@ -68,7 +73,7 @@ bool DesktopRunner::open(const WindowConfig& config) {
     defaultFrameRate_ = config.targetFrameRate;
     paced_ = config.targetFrameRate > 0;
     AudioMixer& mixer = world_.Service<AudioMixer>();
-    audio_.open([this, &mixer](float* samples, int frames, int channels, int rate) {
+    const bool sound = audio_.open([this, &mixer](float* samples, int frames, int channels, int rate) {
         mixer.Mix(samples, frames, channels, rate);
         float peak = 0;
         for (int i = 0; i < frames * channels; ++i)
@@ -76,6 +81,7 @@ bool DesktopRunner::open(const WindowConfig& config) {
         if (peak > audioPeak_.load(std::memory_order_relaxed))
             audioPeak_.store(peak, std::memory_order_relaxed);
     });
+    if (sound) mixer.AttachOutput();
     viewport_ = window_.drawableSize();
     Screen::SetSize(viewport_.x, viewport_.y);
     const glm::ivec2 shape = window_.size();

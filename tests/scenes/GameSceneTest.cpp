@@ -119,6 +119,17 @@ TEST_F(GameScene, ThePlayerWalksWithTheJoystickAndCollectsAPileIntoTheWallet) {
     EXPECT_EQ(Piles().size(), piles - 1);
 }
 
+TEST_F(GameScene, AHeadlessRunPlaysItsSoundsWithoutSynthesizingThem) {
+    AudioManager& audio = *AudioManager::Instance;
+    audio.PlayFx("notif");
+    r.Run(0.2f);
+    EXPECT_TRUE(audio.audioSourceBg->isPlaying());
+    EXPECT_LT(audio.idleFxVoices(), 100) << "the effect still sounds";
+    for (const auto* list : {&audio.listBg, &audio.listFx})
+        for (const AudioClipPtr& clip : *list)
+            EXPECT_FALSE(clip->ready()) << clip->name();
+}
+
 TEST_F(GameScene, WallsHoldThePlayerInsideTheCafe) {
     r.input().SetKey(KeyCode::LeftArrow, true);
     r.Run(6.0f);

@@ -82,6 +82,25 @@ TEST_F(Mixing, EveryGameClipAtOnceStaysInRange) {
     EXPECT_GT(out.peak(), 0.8f);
 }
 
+TEST_F(Mixing, DeferredClipsAreMadeOnTheGameThreadOnceADeviceListens) {
+    const auto deferred = [](float level) {
+        return AudioClip::Deferred("deferred", 480, kRate, 1,
+                                   [level] { return std::vector<float>(480, level); });
+    };
+    AudioClipPtr early = deferred(0.25f);
+    sources[0]->PlayOneShot(early);
+    r.Step();
+    EXPECT_FALSE(early->ready()) << "no device, no samples";
+    mixer().AttachOutput();
+    EXPECT_TRUE(mixer().outputAttached());
+    EXPECT_TRUE(early->ready()) << "a clip already played is made as the device comes";
+    sources[0]->Stop();
+    AudioClipPtr late = deferred(0.5f);
+    sources[1]->PlayOneShot(late);
+    EXPECT_TRUE(late->ready()) << "made as it starts, before the device's thread reads it";
+    EXPECT_NEAR(Mix(mixer(), 240).peak(), 0.5f, 1e-6f);
+}
+
 TEST_F(Mixing, MonoClipsFillEveryOutputChannel) {
     sources[0]->PlayOneShot(Ramp(0.5f, 4800));
     Block out = Mix(mixer(), 1000, 2);

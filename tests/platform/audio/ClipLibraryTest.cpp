@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -19,7 +21,76 @@ float peakOf(std::span<const float> s) {
     return p;
 }
 
+// Sign changes per second between two times: twice the pitch of a plain tone.
+double crossingsPerSecond(std::span<const float> s, double from, double to) {
+    const auto first = static_cast<size_t>(from * ClipLibrary::sampleRate);
+    const auto last = static_cast<size_t>(to * ClipLibrary::sampleRate);
+    int count = 0;
+    for (size_t i = first + 1; i < last; ++i)
+        if ((s[i - 1] < 0.0f) != (s[i] < 0.0f)) ++count;
+    return count / (to - from);
+}
+
 } // namespace
+
+TEST(ClipLibrary, ClipsAreNamedAndTimedAtOnceAndSynthesizedOnlyWhenFirstUsed) {
+    ClipLibrary lib;
+    for (const auto* list : {&lib.effects(), &lib.music()})
+        for (const AudioClipPtr& clip : *list) {
+            EXPECT_FALSE(clip->ready()) << clip->name();
+            EXPECT_GT(clip->frames(), 0) << clip->name();
+        }
+    AudioClipPtr coin = lib.Find("uang");
+    EXPECT_EQ(coin->samples().size(), static_cast<size_t>(coin->frames()));
+    EXPECT_TRUE(coin->ready());
+    EXPECT_FALSE(lib.Find("notif")->ready()) << "one clip's use makes only that one";
+    lib.Prepare();
+    for (const AudioClipPtr& clip : lib.effects())
+        EXPECT_TRUE(clip->ready()) << clip->name();
+    EXPECT_TRUE(lib.music().front()->ready());
+}
+
+TEST(ClipLibrary, TonesSoundAtTheirPitchAndGlidesSweepBetweenTheirEnds) {
+    ClipLibrary lib;
+    struct Case {
+        const char* clip;
+        double from, to; // seconds into the clip
+        double hertz;    // the mean pitch there
+    };
+    const Case cases[] = {
+        {"notif", 0.01, 0.11, 880.0},   // a sine at A5
+        {"uang", 0.005, 0.065, 987.77}, // the softened square at B5
+        // 420 Hz to 980 Hz over 0.14 s, exponentially: the mean pitch of each half.
+        {"pickup", 0.0, 0.07, 523.0},
+        {"pickup", 0.07, 0.14, 799.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clip) + " from " + std::to_string(c.from));
+        const double hertz = crossingsPerSecond(lib.Find(c.clip)->samples(), c.from, c.to) / 2.0;
+        EXPECT_NEAR(hertz, c.hertz, c.hertz * 0.03);
+    }
+}
+
+TEST(AudioClip, ADeferredClipIsMadeOnceWhoeverAsksFirst) {
+    int made = 0;
+    AudioClipPtr clip = AudioClip::Deferred("later", 4, 8, 1, [&made] {
+        ++made;
+        return std::vector<float>{0.5f, NAN, 0.25f}; // one short, one not finite
+    });
+    EXPECT_EQ(clip->length(), 0.5f);
+    EXPECT_FALSE(clip->ready());
+    EXPECT_EQ(made, 0);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&clip] { clip->Prepare(); });
+    for (auto& t : readers)
+        t.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip->ready());
+    const std::vector<float> want{0.5f, 0.0f, 0.25f, 0.0f};
+    EXPECT_TRUE(std::equal(want.begin(), want.end(), clip->samples().begin(), clip->samples().end()));
+    EXPECT_EQ(made, 1);
+}
 
 TEST(ClipLibrary, EveryGameSoundExistsWithAPlausibleLength) {
     HeadlessRunner r;

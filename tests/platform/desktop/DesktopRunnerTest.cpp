@@ -401,6 +401,10 @@ TEST_F(DesktopRunnerTest, ClosingTheWindowEndsTheRun) {
 
 TEST_F(DesktopRunnerTest, TheWorldsSoundReachesTheDevice) {
     ASSERT_TRUE(runner.audio().isOpen()) << runner.audioError();
+    // The game's clips were synthesized while the window opened, for the device to play.
+    EXPECT_TRUE(runner.world().Service<AudioMixer>().outputAttached());
+    for (const AudioClipPtr& clip : runner.world().Service<ClipLibrary>().effects())
+        EXPECT_TRUE(clip->ready()) << clip->name();
     AudioSource* source = nullptr;
     runner.Load([&](Scene& s) { source = s.CreateObject("Speaker").AddComponent<AudioSource>(); });
     std::vector<float> tone(48000);
