@@ -9,7 +9,7 @@ namespace {
 constexpr Color kWhite{1, 1, 1};
 constexpr Color kGold{1.0f, 0.8f, 0.15f};
 
-constexpr std::array<SpriteTable::Entry, 13> kEntries{{
+constexpr std::array<SpriteTable::Entry, 14> kEntries{{
     {"panel", Sprite::RoundedRect, kWhite},
     {"button", Sprite::RoundedRect, kWhite},
     {"button upgrade", Sprite::RoundedRect, {0.3f, 0.78f, 0.36f}},
@@ -22,6 +22,8 @@ constexpr std::array<SpriteTable::Entry, 13> kEntries{{
     {"coin", Sprite::Coin, kGold},
     {"gem", Sprite::Gem, {0.35f, 0.9f, 0.95f}},
     {"arrow", Sprite::Arrow, kWhite},
+    // A gem's point faces down: the wheel's pointer.
+    {"pointer", Sprite::Gem, {0.95f, 0.2f, 0.2f}},
     {"bar", Sprite::None, kWhite},
 }};
 

@@ -91,8 +91,8 @@ void WheelControl::Build() {
     Span(hub, {0.42f, 0.42f}, {0.58f, 0.58f});
     Paint(hub, "circle", Color(0.95f, 0.8f, 0.2f));
     GameObject& pointer = s.CreateObject("Pointer", &self);
-    Span(pointer, {0.44f, 0.92f}, {0.56f, 1.1f});
-    Paint(pointer, "arrow", Color(0.9f, 0.15f, 0.15f));
+    Span(pointer, {0.44f, 0.9f}, {0.56f, 1.06f});
+    Paint(pointer, "pointer", Color(1, 1, 1));
 
     GameObject& button = s.CreateObject("ButtonSpin", &self);
     Span(button, {0.25f, -0.24f}, {0.75f, -0.08f});

@@ -35,20 +35,26 @@ Prefab OfferTemplate(const cfg::OfferConfig& c, SceneCamera* mainCamera) {
                       logo.transform().setLocalPosition(Vector3(0, cfg::kOfferLogoHeight, 0));
                       SetLook(logo, {cfg::Shape::Sphere, cfg::kOfferLogoSize, c.color});
 
-                      GameObject& canvasObject = s.CreateObject("Canvas", &offer.transform());
-                      canvasObject.transform().setLocalPosition(Vector3(0, cfg::kOfferCanvasHeight, 0));
-                      canvasObject.transform().setLocalScale(Vector3(cfg::kOfferCanvasScale));
-                      auto* canvas = canvasObject.AddComponent<Canvas>();
-                      canvas->renderMode = Canvas::RenderMode::WorldSpace;
-                      canvasObject.AddComponent<RectTransform>()->sizeDelta = cfg::kOfferCanvasSize;
-                      if (camera) canvasObject.AddComponent<FacingCamera>()->mainCamera = camera;
+                      // The label and the fill bar each on a canvas of its own, filled edge to edge.
+                      auto board = [&](const char* name, float height, Vector2 size) -> GameObject& {
+                          GameObject& o = s.CreateObject(name, &offer.transform());
+                          o.transform().setLocalPosition(Vector3(0, height, 0));
+                          o.transform().setLocalScale(Vector3(cfg::kOfferCanvasScale));
+                          o.AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+                          o.AddComponent<RectTransform>()->sizeDelta = size;
+                          if (camera) o.AddComponent<FacingCamera>()->mainCamera = camera;
+                          return o;
+                      };
+                      GameObject& canvasObject =
+                          board("Canvas", cfg::kOfferCanvasHeight, cfg::kOfferCanvasSize);
                       GameObject& caption = s.CreateObject("Text", &canvasObject.transform());
-                      Rect(caption, {0, 0.3f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                      Stretch(caption);
                       Label(caption, cfg::kOfferFontSize, c.caption);
-                      GameObject& back = s.CreateObject("Back", &canvasObject.transform());
-                      Rect(back, {0, 0}, {1, 0.25f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+                      GameObject& barObject = board("CanvasFill", cfg::kOfferBarHeight, cfg::kOfferBarSize);
+                      GameObject& back = s.CreateObject("Back", &barObject.transform());
+                      Stretch(back);
                       Picture(back, "bar", cfg::kBarBack);
-                      GameObject& fill = s.CreateObject("Fill", &back.transform());
+                      GameObject& fill = s.CreateObject("Fill", &barObject.transform());
                       Stretch(fill);
                       Image& bar = Picture(fill, "bar", cfg::kOfferFill);
                       bar.fillMethod = Image::FillMethod::Horizontal;
@@ -56,7 +62,7 @@ Prefab OfferTemplate(const cfg::OfferConfig& c, SceneCamera* mainCamera) {
 
                       auto* iklan = offer.AddComponent<TriggerIklan>();
                       iklan->hadiah = c.hadiah;
-                      iklan->canvas = canvas;
+                      iklan->canvas = canvasObject.GetComponent<Canvas>();
                       iklan->logoHadiah = &logo;
                       iklan->imageFillProgress = &bar;
                       iklan->waktuTriggerPlayer = cfg::kOfferDwellSeconds;
@@ -82,9 +88,9 @@ GameObject& BuffPanel(Scene& scene, Transform& hud, const char* name, const char
     Rect(panel, {0, 1}, {0, 1}, {0, 1}, at, cfg::kBuffPanelSize);
     Picture(panel, "panel", cfg::kBuffBack, false);
     const float w = cfg::kBuffPanelSize.x, h = cfg::kBuffPanelSize.y;
-    Label(scene, panel.transform(), "Text", {-w * 0.15f, 0}, {w * 0.7f, h}, cfg::kBuffFontSize, caption);
+    Label(scene, panel.transform(), "Text", {-w * 0.13f, 0}, {w * 0.66f, h}, cfg::kBuffFontSize, caption);
     timer =
-        &Label(scene, panel.transform(), "TextTimer", {w * 0.35f, 0}, {w * 0.3f, h}, cfg::kBuffFontSize, "");
+        &Label(scene, panel.transform(), "TextTimer", {w * 0.33f, 0}, {w * 0.26f, h}, cfg::kBuffFontSize, "");
     panel.SetActive(false);
     return panel;
 }
@@ -93,7 +99,7 @@ void Investor(GameSceneContext& ctx, IklanController& iklan) {
     Scene& scene = ctx.scene;
     GameObject& panel = scene.CreateObject("PanelInvestor", &ctx.hud->transform());
     Stretch(panel);
-    Picture(panel, "panel", cfg::kLevelBackdrop, true);
+    Picture(panel, "bar", cfg::kLevelBackdrop, true);
     GameObject& window = scene.CreateObject("Window", &panel.transform());
     Centered(window, {0, 0}, cfg::kInvestorWindowSize);
     Picture(window, "panel", cfg::kAdvertWindowBack, true);
@@ -134,7 +140,7 @@ WheelLayout Wheel(GameSceneContext& ctx, const char* name, int layout) {
     const float wheelSize = cfg::kWheelSize[static_cast<size_t>(layout)];
     GameObject& panel = scene.CreateObject(name, &ctx.hud->transform());
     Stretch(panel);
-    Picture(panel, "panel", cfg::kLevelBackdrop, true);
+    Picture(panel, "bar", cfg::kLevelBackdrop, true);
     GameObject& window = scene.CreateObject("Window", &panel.transform());
     Centered(window, {0, 0}, size);
     Picture(window, "panel", cfg::kAdvertWindowBack, true);

@@ -669,17 +669,19 @@ constexpr float kOfferFillSeconds = 2.0f;
 constexpr float kOfferLogoRise = 0.3f;
 constexpr Vector3 kOfferTriggerSize{1.6f, 2.0f, 1.6f};
 constexpr Look kOfferPadLook{Shape::Cylinder, {1.6f, 0.03f, 1.6f}, {1.0f, 1.0f, 1.0f, 0.85f}};
-constexpr float kOfferLogoHeight = 1.1f;
-constexpr Vector3 kOfferLogoSize{0.6f, 0.6f, 0.6f};
-constexpr Vector2 kOfferCanvasSize{260.0f, 110.0f};
-constexpr float kOfferCanvasHeight = 2.0f;
+constexpr float kOfferLogoHeight = 0.9f;
+constexpr Vector3 kOfferLogoSize{0.7f, 0.7f, 0.7f};
+constexpr Vector2 kOfferCanvasSize{320.0f, 60.0f};
+constexpr float kOfferCanvasHeight = 2.5f;
+constexpr Vector2 kOfferBarSize{160.0f, 20.0f};
+constexpr float kOfferBarHeight = 2.05f;
 constexpr float kOfferCanvasScale = 0.01f;
-constexpr float kOfferFontSize = 44.0f;
+constexpr float kOfferFontSize = 32.0f;
 constexpr Color kOfferFill{0.98f, 0.78f, 0.16f};
 
 // The boosts' panels down the left of the HUD, under the level bar.
 constexpr float kBuffSeconds = 120.0f;
-constexpr Vector2 kBuffPanelSize{300.0f, 80.0f};
+constexpr Vector2 kBuffPanelSize{420.0f, 80.0f};
 constexpr std::array<Vector2, 2> kBuffPanelAt{{{40.0f, -230.0f}, {40.0f, -320.0f}}}; // strength, speed
 constexpr float kBuffFontSize = 36.0f;
 constexpr Color kBuffBack{0.1f, 0.1f, 0.15f, 0.75f};
