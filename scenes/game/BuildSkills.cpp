@@ -5,9 +5,11 @@
 #include "core/SkillPlayer.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/UiParts.h"
+#include "staff/KaryawanBersihBersih.h"
 #include "staff/KaryawanKopi.h"
 #include "staff/KaryawanSecurity.h"
 #include "staff/KaryawanTisu.h"
+#include "staff/SkillKaryawanBersih2.h"
 #include "staff/SkillKaryawanKopi.h"
 #include "staff/SkillKaryawanSecurity.h"
 #include "staff/SkillKaryawanTisu.h"
@@ -246,6 +248,7 @@ void BuildStaffSkills(GameSceneContext& ctx) {
     scene.SetExecutionOrder<SkillKaryawanKopi>(SkillKaryawan::kExecutionOrder);
     scene.SetExecutionOrder<SkillKaryawanTisu>(SkillKaryawan::kExecutionOrder);
     scene.SetExecutionOrder<SkillKaryawanSecurity>(SkillKaryawan::kExecutionOrder);
+    scene.SetExecutionOrder<SkillKaryawanBersih2>(SkillKaryawan::kExecutionOrder);
     if (!ctx.panelSkillKaryawan || !ctx.gameVariable) return;
     Transform& panels = ctx.panelSkillKaryawan->transform();
     const GameVariable& game = *ctx.gameVariable;
@@ -275,6 +278,17 @@ void BuildStaffSkills(GameSceneContext& ctx) {
     Transform& securityRow = StaffRow(scene, panels, cfg::kStaffRowSecurity, 2);
     StaffPanel<SkillKaryawanSecurity>(ctx, securityRow, cfg::kSkillSecuritySpeed, 0).karyawanSecurity =
         First(game.allKaryawanSecurity);
+
+    using Bersih2Skill = SkillKaryawanBersih2::KaryawanBesih2Skill;
+    Transform& bersihRow = StaffRow(scene, panels, cfg::kStaffRowBersih2, 3);
+    KaryawanBersihBersih* bersih = First(game.allKaryawanBersih2);
+    const std::array<const cfg::StaffSkillConfig*, 2> bersihPanels{&cfg::kSkillBersih2Speed,
+                                                                   &cfg::kSkillBersih2Strength};
+    for (int i = 0; i < 2; ++i) {
+        auto& p = StaffPanel<SkillKaryawanBersih2>(ctx, bersihRow, *bersihPanels[static_cast<size_t>(i)], i);
+        p.karyawanBersihBersih = bersih;
+        p.thisKaryawanBesih2Skill = static_cast<Bersih2Skill>(i);
+    }
 }
 
 } // namespace scenes

@@ -3,10 +3,13 @@
 #include "core/GameVariable.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/SceneVisuals.h"
+#include "staff/KaryawanBersihBersih.h"
 #include "staff/KaryawanKopi.h"
 #include "staff/KaryawanKopiPickup.h"
+#include "staff/KaryawanSampahPickup.h"
 #include "staff/KaryawanTisu.h"
 #include "staff/KaryawanTisuPickup.h"
+#include "staff/ManagerKaryawanCleaner.h"
 #include "staff/ManagerKaryawanKopi.h"
 #include "staff/ManagerKaryawanSecurity.h"
 #include "staff/ManagerKaryawanTisu.h"
@@ -21,6 +24,14 @@ using namespace engine;
 namespace cfg = game_config;
 
 namespace {
+
+// Every employee of the café walks at the scene's base speed before any upgrade.
+template <class K> K& Employee(GameObject& o) {
+    K& k = *o.AddComponent<K>();
+    k.movingSpeedDasar = cfg::kKaryawanSpeed;
+    k.movingSpeed = cfg::kKaryawanSpeed;
+    return k;
+}
 
 // A walking employee: its figure, a volume the supply points and units see (blocking nobody), an
 // agent, an animator and a back point for its stack. Inactive until hired.
@@ -58,9 +69,10 @@ GameObject* FetchPlace(Scene& scene, const Ref<GameObject>& point) {
     return &place;
 }
 
-// The zone that hires an employee: it activates the figure and sets the hired flag.
+// The zone that hires an employee: it activates the figure and sets the hired flag, if the kind
+// has one.
 void HireZone(GameSceneContext& ctx, const cfg::ZoneConfig& z, GameObject& employee,
-              bool GameVariable::*hired) {
+              bool GameVariable::*hired = nullptr) {
     Transform& zones = ctx.scene.Find("Zones")->transform();
     AktifasiKasir& zone = BuildZone(ctx, zones, z.name, z.position, z.price, z.minimumLevel, z.increaseLevel);
     if (ctx.levelSistem) OfferOnLevelUp(*ctx.levelSistem, zone);
@@ -69,7 +81,7 @@ void HireZone(GameSceneContext& ctx, const cfg::ZoneConfig& z, GameObject& emplo
     // Raised again at every start by a bought zone; doing it twice changes nothing.
     zone.onAktif.AddListener([figure, game, hired] {
         if (figure) figure->SetActive(true);
-        if (game) (*game).*hired = true;
+        if (game && hired) (*game).*hired = true;
     });
 }
 
@@ -81,7 +93,7 @@ void BuildKaryawanKopiDanTisu(GameSceneContext& ctx, Transform& staff, ManagerKa
     const ChangeCamera& camera = *ctx.changeCamera;
     GameObject& barista =
         Figure(scene, staff, "KaryawanKopi", cfg::kKaryawanKopiHome, cfg::kKaryawanKopiLook);
-    KaryawanKopi& kopi = *barista.AddComponent<KaryawanKopi>();
+    KaryawanKopi& kopi = Employee<KaryawanKopi>(barista);
     kopi.tempatKopi = FetchPlace(scene, camera.tempatKopi);
     kopi.tempatCola = FetchPlace(scene, camera.tempatCola);
     kopi.tempatMie = FetchPlace(scene, camera.tempatMie);
@@ -90,7 +102,7 @@ void BuildKaryawanKopiDanTisu(GameSceneContext& ctx, Transform& staff, ManagerKa
     barista.SetActive(false);
 
     GameObject& runner = Figure(scene, staff, "KaryawanTisu", cfg::kKaryawanTisuHome, cfg::kKaryawanTisuLook);
-    KaryawanTisu& tisu = *runner.AddComponent<KaryawanTisu>();
+    KaryawanTisu& tisu = Employee<KaryawanTisu>(runner);
     tisu.tempatTisu = FetchPlace(scene, camera.tempatTisu);
     tisu.tempatBantal = FetchPlace(scene, camera.tempatBantal);
     tisu.tempatBoneka = FetchPlace(scene, camera.tempatBoneka);
@@ -104,6 +116,36 @@ void BuildKaryawanKopiDanTisu(GameSceneContext& ctx, Transform& staff, ManagerKa
     }
     HireZone(ctx, cfg::kZoneKaryawanKopi, barista, &GameVariable::KaryawanKopi);
     HireZone(ctx, cfg::kZoneKaryawanTisu, runner, &GameVariable::KaryawanTisu);
+}
+
+// The cleaner with its hire zone. Its dispatcher takes every station's mess as the stations raise
+// it; the cleaner takes the bins as they are registered at its start.
+void BuildKaryawanBersihBersih(GameSceneContext& ctx, Transform& staff) {
+    Scene& scene = ctx.scene;
+    auto& manager =
+        *scene.CreateObject("ManagerKaryawanCleaner", &staff).AddComponent<ManagerKaryawanCleaner>();
+    manager.gameVariable = ctx.gameVariable;
+    GameObject& cleaner =
+        Figure(scene, staff, "KaryawanBersihBersih", cfg::kKaryawanBersih2Home, cfg::kKaryawanBersih2Look);
+    KaryawanBersihBersih& k = Employee<KaryawanBersihBersih>(cleaner);
+    k.gameVariable = ctx.gameVariable;
+    k.managerKaryawanCleaner = &manager;
+    cleaner.AddComponent<KaryawanSampahPickup>()->backpack = &BackPoint(scene, cleaner);
+    cleaner.SetActive(false);
+    if (ctx.gameVariable) ctx.gameVariable->allKaryawanBersih2.emplace_back(&k);
+    HireZone(ctx, cfg::kZoneKaryawanBersih2, cleaner);
+}
+
+// The cashier employee: a figure behind the desk that serves the queue in the player's stead once
+// hired. It walks nowhere, so it has neither agent nor volume.
+void BuildKaryawanKasir(GameSceneContext& ctx, Transform& staff) {
+    GameObject& kasir = ctx.scene.CreateObject("KaryawanKasir", &staff);
+    kasir.transform().setPosition(cfg::kKaryawanKasirPost);
+    kasir.transform().setRotation(Quat::Euler(0, cfg::kKaryawanKasirYaw, 0));
+    SetCharacterLook(kasir, cfg::kKaryawanKasirLook);
+    kasir.AddComponent<Animator>();
+    kasir.SetActive(false);
+    HireZone(ctx, cfg::kZoneKaryawanKasir, kasir, &GameVariable::KaryawanKasir);
 }
 
 } // namespace
@@ -121,6 +163,8 @@ void BuildStaff(GameSceneContext& ctx) {
     auto& tisu =
         *scene.CreateObject("ManagerKaryawanTisu", &staff.transform()).AddComponent<ManagerKaryawanTisu>();
     BuildKaryawanKopiDanTisu(ctx, staff.transform(), kopi, tisu);
+    BuildKaryawanBersihBersih(ctx, staff.transform());
+    BuildKaryawanKasir(ctx, staff.transform());
 }
 
 } // namespace scenes

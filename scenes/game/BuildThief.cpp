@@ -111,6 +111,8 @@ void BuildThief(GameSceneContext& ctx) {
     agent->angularSpeed = cfg::kMalingAngularSpeed;
     guard.AddComponent<Animator>();
     KaryawanSecurity& security = *guard.AddComponent<KaryawanSecurity>();
+    security.movingSpeedDasar = cfg::kKaryawanSpeed;
+    security.movingSpeed = cfg::kKaryawanSpeed;
     security.tempatCegatMaling = &Place(scene, t, "TempatCegatMaling", cfg::kTempatCegatMaling);
     ctx.gameVariable->allKaryawanSecurity.emplace_back(&security);
     guard.SetActive(false);

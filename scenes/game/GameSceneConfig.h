@@ -260,7 +260,8 @@ constexpr float kNpcAngularSpeed = 540.0f;
 // chances in percent (drinks need the kitchen, noodles their counter, facilities their rooms).
 constexpr float kWaktuBangunin = 3.0f;
 constexpr float kWaktuBanguninRokok = 3.0f;
-constexpr float kWaktuNungguPesanan = 30.0f;
+// An order waits long enough for a barista that must first fetch a full stack (5 s an item).
+constexpr float kWaktuNungguPesanan = 60.0f;
 constexpr float kChancePesanKopi = 30.0f;
 constexpr float kChancePesanMie = 20.0f;
 constexpr float kChanceKeToilet = 30.0f;
@@ -601,18 +602,36 @@ constexpr Color kSecurityTrousers{0.1f, 0.1f, 0.2f};
 constexpr float kSecurityRadius = 0.3f;
 constexpr float kSecurityHeight = 1.8f;
 
-// Staff: the barista and the supply runner, each a figure in its own shirt waiting at its home
-// post by the kitchen until its zone hires it.
+// Staff: each a figure in its own shirt waiting at its home post until its zone hires it; the
+// barista and the supply runner by the kitchen.
 constexpr float kKaryawanRadius = 0.3f;
 constexpr float kKaryawanHeight = 1.7f;
 constexpr float kKaryawanAcceleration = 12.0f;
 constexpr float kKaryawanAngularSpeed = 540.0f;
+// Every employee's base walking speed (the speed panels add their share of it), a little above the
+// player's: one barista and one cleaner keep up with every station.
+constexpr float kKaryawanSpeed = 3.5f;
 constexpr Look kKaryawanKopiLook{Shape::Capsule, {0.8f, 1.7f, 0.8f}, {0.55f, 0.3f, 0.15f}};
 constexpr Look kKaryawanTisuLook{Shape::Capsule, {0.8f, 1.7f, 0.8f}, {0.2f, 0.65f, 0.6f}};
 constexpr Vector3 kKaryawanKopiHome{-1.0f, 0.0f, -8.3f};
 constexpr Vector3 kKaryawanTisuHome{-2.2f, 0.0f, -8.3f};
 constexpr ZoneConfig kZoneKaryawanKopi{"ZoneKaryawanKopi", {-9.5f, 0.0f, 8.2f}, 400, 4, 5.0f, "", {}, {}};
 constexpr ZoneConfig kZoneKaryawanTisu{"ZoneKaryawanTisu", {-9.5f, 0.0f, 5.0f}, 400, 4, 5.0f, "", {}, {}};
+// The cleaner waits against the north wall between the VR station and the arcade (clear of both
+// stations' volumes, x -0.6 to 0.6), near the messes it clears; its zone on the south side of the
+// café (x -3.2 to -0.8, z -7.2 to -4.8), west of the cola zone, clear of the player's start and of
+// the kitchen staff's posts. It has no hired flag of its own.
+constexpr Look kKaryawanBersih2Look{Shape::Capsule, {0.8f, 1.7f, 0.8f}, {0.45f, 0.7f, 0.25f}};
+constexpr Vector3 kKaryawanBersih2Home{0.0f, 0.0f, 9.1f};
+constexpr ZoneConfig kZoneKaryawanBersih2{
+    "ZoneKaryawanBersihBersih", {-2.0f, 0.0f, -6.0f}, 250, 3, 5.0f, "", {}, {}};
+// The cashier employee stands behind the desk, in the player's desk volume, facing the queue; its
+// zone behind it by the north wall (x -6.7 to -4.3, z 7.1 to 9.5), clear of the desk volume (to
+// z 6.7), the VR station's zone and volume (from x -3.4) and the barista's zone (to x -8.3).
+constexpr Look kKaryawanKasirLook{Shape::Capsule, {0.8f, 1.7f, 0.8f}, {0.8f, 0.25f, 0.4f}};
+constexpr Vector3 kKaryawanKasirPost{-5.0f, 0.0f, 6.0f};
+constexpr float kKaryawanKasirYaw = 180.0f;
+constexpr ZoneConfig kZoneKaryawanKasir{"ZoneKaryawanKasir", {-5.5f, 0.0f, 8.3f}, 300, 3, 5.0f, "", {}, {}};
 
 // Staff upgrade panels on the skills tab's staff sub-tab: a row per employee with a panel per stat
 // (walking speed, carrying capacity; the guard's speed only). Speed +10 % a level; capacity +20 %
@@ -637,6 +656,10 @@ constexpr StaffSkillConfig kSkillTisuSpeed{"SkillTisuSpeed", "SPEED", 10, 150.0f
 constexpr StaffSkillConfig kSkillTisuStrength{"SkillTisuStrength", "CAPACITY", 5, 200.0f, 300.0f, 20.0f};
 constexpr StaffSkillRow kStaffRowSecurity{"SkillKaryawanSecurity", "GUARD"};
 constexpr StaffSkillConfig kSkillSecuritySpeed{"SkillSecuritySpeed", "SPEED", 10, 200.0f, 250.0f, 10.0f};
+constexpr StaffSkillRow kStaffRowBersih2{"SkillKaryawanBersih2", "CLEANER"};
+constexpr StaffSkillConfig kSkillBersih2Speed{"SkillBersih2Speed", "SPEED", 10, 150.0f, 200.0f, 10.0f};
+constexpr StaffSkillConfig kSkillBersih2Strength{
+    "SkillBersih2Strength", "CAPACITY", 5, 200.0f, 300.0f, 20.0f};
 // Rows from the top of the sub-panel (1240 x 560); a row's title on the left, its panels beside it.
 constexpr Vector2 kStaffRowSize{1200.0f, 125.0f};
 constexpr float kStaffRowTop = 200.0f;

@@ -57,7 +57,8 @@ void BuildTrash(GameSceneContext& ctx);
 void BuildSupply(GameSceneContext& ctx);
 // Toilet, bed and claw machine with their zones and queues, and the after-play dispatcher.
 void BuildFacilities(GameSceneContext& ctx);
-// The staff: their dispatchers.
+// The staff: their dispatchers, the barista, the supply runner, the cleaner and the cashier, each
+// with its hire zone.
 void BuildStaff(GameSceneContext& ctx);
 // Thieves: their template and spawner; the guard with its hire zone, home post and intercept point.
 void BuildThief(GameSceneContext& ctx);

@@ -16,6 +16,7 @@
 #include "simulation/UnitKasur.h"
 #include "simulation/UnitMesinCapit.h"
 #include "simulation/UnitToilet.h"
+#include "staff/SkillKaryawanBersih2.h"
 #include "staff/SkillKaryawanKopi.h"
 #include "staff/SkillKaryawanSecurity.h"
 #include "staff/SkillKaryawanTisu.h"
@@ -200,6 +201,14 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     zone("ZoneMejaKasir").aktif = true;
     zone("ZoneMejaKasir").currentPrice = 20;
     zone("ZonePc1").currentPrice = 17;
+    // The staff's hire zones: bought, or part paid.
+    zone("ZoneKaryawanBersihBersih").aktif = true;
+    zone("ZoneKaryawanBersihBersih").currentPrice = 250;
+    zone("ZoneKaryawanKasir").currentPrice = 120;
+    zone("ZoneKaryawanKopi").currentPrice = 40;
+    zone("ZoneKaryawanTisu").aktif = true;
+    zone("ZoneKaryawanTisu").currentPrice = 400;
+    zone("ZoneKaryawanSecurity").currentPrice = 75;
     ChangeCamera& cam = *ChangeCamera::Instace;
     cam.jumlahTempatKopi = 2;
     cam.jumlahTempatTisu = 1;
@@ -225,10 +234,12 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     ASSERT_GE(piles.size(), 2u);
     piles[0]->ammount = 33;
     piles[1]->transform().setPosition(Vector3(3.5f, 0, -7.25f));
-    // Every staff panel a level of its own.
-    int staffLevel = 0;
-    for (SkillKaryawan* panel : StaffPanels())
-        panel->levelSkill = ++staffLevel;
+    // Every staff panel a level of its own, within its range.
+    std::vector<int> staffLevels;
+    for (SkillKaryawan* panel : StaffPanels()) {
+        panel->levelSkill = 1 + static_cast<int>(staffLevels.size()) % panel->maxLevel;
+        staffLevels.push_back(panel->levelSkill);
+    }
     // Two of the three gifts, each flag its own value.
     FreeGift& gift = *r().scene().FindObjectOfType<FreeGift>(true);
     gift.subscribeYoutube = true;
@@ -258,6 +269,12 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     EXPECT_EQ(ChangeCamera::Instace->jumlahTempatMie, 2);
     EXPECT_EQ(zone("ZonePc1").currentPrice, 17);
     EXPECT_TRUE(zone("ZoneMejaKasir").aktif);
+    EXPECT_TRUE(zone("ZoneKaryawanBersihBersih").aktif);
+    EXPECT_EQ(zone("ZoneKaryawanKasir").currentPrice, 120);
+    EXPECT_FALSE(zone("ZoneKaryawanKasir").aktif);
+    EXPECT_EQ(zone("ZoneKaryawanKopi").currentPrice, 40);
+    EXPECT_TRUE(zone("ZoneKaryawanTisu").aktif);
+    EXPECT_EQ(zone("ZoneKaryawanSecurity").currentPrice, 75);
     EXPECT_TRUE(r().scene().FindObjectOfType<NpcSpawner>(true)->firstSpawn);
     Mainan& pcAgain = *zone("ZonePc1").GetComponentInChildren<Mainan>(true);
     EXPECT_TRUE(pcAgain.firstPlay && pcAgain.firstClean);
@@ -280,9 +297,10 @@ TEST_F(GameSceneSave, EverySavedFieldComesBackWhenTheSceneIsRebuiltFromTheFile) 
     EXPECT_TRUE(moved);
     EXPECT_TRUE(amount);
     const std::vector<SkillKaryawan*> staffAgain = StaffPanels();
-    ASSERT_EQ(staffAgain.size(), 5u);
+    ASSERT_EQ(staffAgain.size(), 7u);
+    ASSERT_EQ(staffLevels.size(), staffAgain.size());
     for (size_t i = 0; i < staffAgain.size(); ++i)
-        EXPECT_EQ(staffAgain[i]->levelSkill, static_cast<int>(i) + 1) << staffAgain[i]->gameObject().name();
+        EXPECT_EQ(staffAgain[i]->levelSkill, staffLevels[i]) << staffAgain[i]->gameObject().name();
     const FreeGift& giftAgain = *r().scene().FindObjectOfType<FreeGift>(true);
     EXPECT_TRUE(giftAgain.subscribeYoutube);
     EXPECT_FALSE(giftAgain.followTiktok);
@@ -323,6 +341,7 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
         {"RatingGame", {"giftRating"}},
         {"FreeGift", {"subscribeYoutube", "followTiktok", "followIg"}},
         {"SettingGame", {"gameVersion", "volumeBg", "volumeFx", "saveQuality", "cameraDistance"}},
+        {"SkillKaryawanBersih2", {"levelSkill"}},
     };
     Start();
     PressF3();
@@ -355,6 +374,7 @@ TEST_F(GameSceneSave, EachClassWritesExactlyItsFieldsByNameAndInOrder) {
     EXPECT_EQ(records["SkillKaryawanKopi"], 2) << "speed and capacity";
     EXPECT_EQ(records["SkillKaryawanTisu"], 2) << "speed and capacity";
     EXPECT_EQ(records["SkillKaryawanSecurity"], 1) << "speed only";
+    EXPECT_EQ(records["SkillKaryawanBersih2"], 2) << "speed and capacity";
     EXPECT_EQ(records["Mainan"], records["LevelMainan"]) << "every station has its level";
     EXPECT_EQ(records["Mainan"], records["TriggerUpgradeMainan"]) << "every station has its pad";
 }

@@ -6,8 +6,14 @@
 #include "core/SaveGame.h"
 #include "core/SkillPlayer.h"
 #include "scenes/game/GameScene.h"
+#include "staff/KaryawanBersihBersih.h"
+#include "staff/KaryawanKopi.h"
 #include "staff/KaryawanSecurity.h"
+#include "staff/KaryawanTisu.h"
+#include "staff/SkillKaryawanBersih2.h"
+#include "staff/SkillKaryawanKopi.h"
 #include "staff/SkillKaryawanSecurity.h"
+#include "staff/SkillKaryawanTisu.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
@@ -199,7 +205,7 @@ TEST_F(SkillsScene, AStaffPanelsSavedLevelIsAppliedAtStartWithItsTabHidden) {
     click(panel->buttonUpgrade->gameObject());
     EXPECT_EQ(panel->levelSkill, 1);
     EXPECT_EQ(game->coin, 550.0f);
-    EXPECT_FLOAT_EQ(guard->movingSpeed, 1.1f);
+    EXPECT_FLOAT_EQ(guard->movingSpeed, guard->movingSpeedDasar * 1.1f);
     SaveGame::Instance->Save();
 
     // After a restart both tabs are hidden and the guard is not hired, yet its speed is in force
@@ -213,7 +219,40 @@ TEST_F(SkillsScene, AStaffPanelsSavedLevelIsAppliedAtStartWithItsTabHidden) {
     EXPECT_EQ(panel->levelSkill, 1);
     ASSERT_TRUE(panel->textSliderLevel) << "not started";
     EXPECT_EQ(panel->textSliderLevel->text, "1 / 10");
-    EXPECT_FLOAT_EQ(guard->movingSpeed, 1.1f);
+    EXPECT_FLOAT_EQ(guard->movingSpeed, guard->movingSpeedDasar * 1.1f);
+}
+
+TEST_F(SkillsScene, EveryStaffPanelWritesItsStatIntoTheFirstEmployeeOfItsKindFromTheFirstFrame) {
+    start();
+    // Two levels on every panel, saved; after a restart no employee is hired and the tabs are hidden.
+    for (SkillKaryawan* p : r->scene().FindObjectsOfType<SkillKaryawan>(true))
+        p->levelSkill = 2;
+    SaveGame::Instance->Save();
+    start();
+    EXPECT_FALSE(shown(1));
+    const GameVariable& g = *game;
+    auto& bersih = *g.allKaryawanBersih2[0];
+    auto& kopi = *g.allKaryawanKopi[0];
+    auto& tisu = *g.allKaryawanTisu[0];
+    auto& security = *g.allKaryawanSecurity[0];
+    for (const Component* k : std::initializer_list<const Component*>{&bersih, &kopi, &tisu, &security})
+        EXPECT_FALSE(k->gameObject().activeSelf()) << k->gameObject().name();
+    // Speed +10 % a level; capacity +20 % of 5 a level.
+    EXPECT_FLOAT_EQ(bersih.movingSpeed, bersih.movingSpeedDasar * 1.2f);
+    EXPECT_EQ(bersih.maksPickup, 7);
+    EXPECT_FLOAT_EQ(kopi.movingSpeed, kopi.movingSpeedDasar * 1.2f);
+    EXPECT_EQ(kopi.maksPickup, 7);
+    EXPECT_FLOAT_EQ(tisu.movingSpeed, tisu.movingSpeedDasar * 1.2f);
+    EXPECT_EQ(tisu.maksPickup, 7);
+    EXPECT_FLOAT_EQ(security.movingSpeed, security.movingSpeedDasar * 1.2f);
+    EXPECT_EQ(security.maksPickup, security.maksPickupDasar);
+    int cleanerPanels = 0;
+    for (SkillKaryawanBersih2* p : r->scene().FindObjectsOfType<SkillKaryawanBersih2>(true)) {
+        EXPECT_EQ(p->karyawanBersihBersih.get(), &bersih);
+        EXPECT_EQ(p->textSliderLevel->text, "2 / " + std::to_string(p->maxLevel));
+        ++cleanerPanels;
+    }
+    EXPECT_EQ(cleanerPanels, 2) << "speed and capacity";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "core/BottomNavigation.h"
 #include "core/GameVariable.h"
 #include "core/SkillPlayer.h"
+#include "staff/KaryawanBersihBersih.h"
 #include "staff/KaryawanKopi.h"
 #include "staff/KaryawanSecurity.h"
 #include "staff/KaryawanTisu.h"
+#include "staff/SkillKaryawanBersih2.h"
 #include "staff/SkillKaryawanKopi.h"
 #include "staff/SkillKaryawanSecurity.h"
 #include "staff/SkillKaryawanTisu.h"
@@ -33,7 +35,7 @@ public:
     void Awake() override { SceneSaver::LoadAll(scene(), kFile); }
 };
 
-enum class Kind { KopiSpeed, KopiStrength, TisuSpeed, TisuStrength, Security };
+enum class Kind { KopiSpeed, KopiStrength, TisuSpeed, TisuStrength, Security, BersihSpeed, BersihStrength };
 
 struct PanelSettings {
     Kind kind = Kind::KopiStrength;
@@ -44,14 +46,15 @@ struct PanelSettings {
     int levelSkill = 0;
 };
 
-// The wallet, a bottom bar whose skills tab holds the staff panels, a barista, a supply runner and a
-// guard not hired yet, and a player panel beside the staff's.
+// The wallet, a bottom bar whose skills tab holds the staff panels, a barista, a supply runner, a
+// guard and a cleaner not hired yet, and a player panel beside the staff's.
 struct Cafe {
     GameVariable* game = nullptr;
     BottomNavigation* nav = nullptr;
     KaryawanKopi* kopi = nullptr;
     KaryawanTisu* tisu = nullptr;
     KaryawanSecurity* security = nullptr;
+    KaryawanBersihBersih* bersih = nullptr;
     SkillPlayer* player = nullptr;
     std::vector<SkillKaryawan*> panels;
 };
@@ -99,6 +102,16 @@ SkillKaryawan& makePanel(Scene& s, Transform& parent, const std::string& name, c
         panel = k;
         break;
     }
+    case Kind::BersihSpeed:
+    case Kind::BersihStrength: {
+        auto* k = o.AddComponent<SkillKaryawanBersih2>();
+        k->karyawanBersihBersih = cafe.bersih;
+        k->thisKaryawanBesih2Skill = p.kind == Kind::BersihSpeed
+                                         ? SkillKaryawanBersih2::KaryawanBesih2Skill::MovingSpeed
+                                         : SkillKaryawanBersih2::KaryawanBesih2Skill::Strength;
+        panel = k;
+        break;
+    }
     }
     panel->gameVariable = cafe.game;
     panel->levelSkill = p.levelSkill;
@@ -119,6 +132,7 @@ void buildCafe(Scene& s, Cafe& cafe, const std::vector<PanelSettings>& settings,
     s.SetExecutionOrder<SkillKaryawanKopi>(SkillKaryawan::kExecutionOrder);
     s.SetExecutionOrder<SkillKaryawanTisu>(SkillKaryawan::kExecutionOrder);
     s.SetExecutionOrder<SkillKaryawanSecurity>(SkillKaryawan::kExecutionOrder);
+    s.SetExecutionOrder<SkillKaryawanBersih2>(SkillKaryawan::kExecutionOrder);
     s.SetExecutionOrder<SkillPlayer>(SkillPlayer::kExecutionOrder);
     s.CreateObject("SaveGame").AddComponent<Loader>();
     cafe.game = s.CreateObject("GameVariable").AddComponent<GameVariable>();
@@ -140,6 +154,9 @@ void buildCafe(Scene& s, Cafe& cafe, const std::vector<PanelSettings>& settings,
     GameObject& guard = s.CreateObject("KaryawanSecurity");
     cafe.security = guard.AddComponent<KaryawanSecurity>();
     guard.SetActive(false);
+    GameObject& cleaner = s.CreateObject("KaryawanBersihBersih");
+    cafe.bersih = cleaner.AddComponent<KaryawanBersihBersih>();
+    cleaner.SetActive(false);
 
     Transform& tab = cafe.nav->listPanelNav[BottomNavigation::skillTab]->transform();
     GameObject& playerPanel = s.CreateObject("SkillStrength", &tab);
@@ -197,6 +214,8 @@ TEST_F(SkillKaryawanTest, EachPanelWritesOnlyItsStatOfItsEmployeeForItsLevel) {
         float tisuSpeed;
         int tisuCapacity;
         float securitySpeed = 1;
+        float bersihSpeed = 1;
+        int bersihCapacity = 5;
     } cases[] = {
         // Level 0 leaves the base values.
         {Kind::KopiStrength, 20, 0, 1, 5, 1, 5},
@@ -209,6 +228,10 @@ TEST_F(SkillKaryawanTest, EachPanelWritesOnlyItsStatOfItsEmployeeForItsLevel) {
         {Kind::TisuStrength, 20, 3, 1, 5, 1, 8},
         // The guard's panel raises its speed only, and leaves its capacity alone.
         {Kind::Security, 20, 2, 1, 5, 1, 5, 1.4f},
+        // The cleaner's capacity: a 20 % step on a base of 5 is one more item.
+        {Kind::BersihStrength, 20, 0, 1, 5, 1, 5, 1, 1, 5},
+        {Kind::BersihStrength, 20, 1, 1, 5, 1, 5, 1, 1, 6},
+        {Kind::BersihSpeed, 10, 2, 1, 5, 1, 5, 1, 1.2f, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -225,6 +248,8 @@ TEST_F(SkillKaryawanTest, EachPanelWritesOnlyItsStatOfItsEmployeeForItsLevel) {
         EXPECT_EQ(cafe.tisu->maksPickup, c.tisuCapacity);
         EXPECT_FLOAT_EQ(cafe.security->movingSpeed, c.securitySpeed);
         EXPECT_EQ(cafe.security->maksPickup, 5);
+        EXPECT_FLOAT_EQ(cafe.bersih->movingSpeed, c.bersihSpeed);
+        EXPECT_EQ(cafe.bersih->maksPickup, c.bersihCapacity);
         EXPECT_EQ(panel().textSliderLevel->text, std::to_string(c.level) + " / 3");
     }
 }
@@ -322,8 +347,9 @@ TEST_F(SkillKaryawanTest, ADebitOrOpeningTheTabRefreshesStaffAndPlayerPanelsToge
 }
 
 TEST_F(SkillKaryawanTest, SavedLevelsComeBackAndAreAppliedAtStartWhileTheTabIsHidden) {
-    const std::vector<PanelSettings> all = {
-        {Kind::KopiSpeed}, {Kind::KopiStrength}, {Kind::TisuSpeed}, {Kind::TisuStrength}, {Kind::Security}};
+    const std::vector<PanelSettings> all = {{Kind::KopiSpeed},     {Kind::KopiStrength}, {Kind::TisuSpeed},
+                                            {Kind::TisuStrength},  {Kind::Security},     {Kind::BersihSpeed},
+                                            {Kind::BersihStrength}};
     start(all, 10000);
     cafe.nav->ChangeNavigasi(BottomNavigation::skillTab);
     press(0);
@@ -331,11 +357,14 @@ TEST_F(SkillKaryawanTest, SavedLevelsComeBackAndAreAppliedAtStartWhileTheTabIsHi
     press(1);
     press(3);
     press(4);
+    press(6);
+    press(6);
+    press(6);
     save();
 
     start(all, 0);
     EXPECT_FALSE(cafe.nav->listPanelNav[BottomNavigation::skillTab]->activeSelf());
-    const int levels[] = {1, 2, 0, 1, 1};
+    const int levels[] = {1, 2, 0, 1, 1, 0, 3};
     for (size_t i = 0; i < std::size(levels); ++i)
         EXPECT_EQ(panel(i).levelSkill, levels[i]) << i;
     EXPECT_FLOAT_EQ(cafe.kopi->movingSpeed, 1.2f);
@@ -343,10 +372,13 @@ TEST_F(SkillKaryawanTest, SavedLevelsComeBackAndAreAppliedAtStartWhileTheTabIsHi
     EXPECT_FLOAT_EQ(cafe.tisu->movingSpeed, 1);
     EXPECT_EQ(cafe.tisu->maksPickup, 6);
     EXPECT_FLOAT_EQ(cafe.security->movingSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(cafe.bersih->movingSpeed, 1);
+    EXPECT_EQ(cafe.bersih->maksPickup, 8);
     EXPECT_EQ(panel(1).textSliderLevel->text, "2 / 3");
     // Each panel its own record, under its class's name.
     const std::string file = folder.read(kFile);
-    for (const char* record : {"\"SkillKaryawanKopi\"", "\"SkillKaryawanTisu\"", "\"SkillKaryawanSecurity\""})
+    for (const char* record : {"\"SkillKaryawanKopi\"", "\"SkillKaryawanTisu\"", "\"SkillKaryawanSecurity\"",
+                               "\"SkillKaryawanBersih2\""})
         EXPECT_NE(file.find(record), std::string::npos) << record;
 }
 
