@@ -44,10 +44,16 @@ Routine KaryawanBersihBersih::Membersihkan(Ref<GameObject> obj) {
 
     AnimasiJalan(false);
     co_await Langkah(SampaiDiMainan(mainan));
-    // Whatever is left to do there goes back in line as the cleaner leaves, once.
-    AntriLagi(obj, mainan);
-    if (SetengahPenuh()) co_await Langkah(KeTempatSampah());
-    co_await WaitForSeconds(2.0f);
+    // Whatever is left to do there goes back in line as the cleaner leaves, once: the mess may
+    // still come undone while it stands there.
+    if (SetengahPenuh()) {
+        AntriLagi(obj, mainan);
+        co_await Langkah(KeTempatSampah());
+        co_await WaitForSeconds(2.0f);
+    } else {
+        co_await WaitForSeconds(2.0f);
+        AntriLagi(obj, mainan);
+    }
     Kembali();
 }
 
