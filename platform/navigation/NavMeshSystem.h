@@ -30,6 +30,11 @@ public:
         return world_.samplePosition(source, maxDistance, hit);
     }
 
+    // The corners of the way from `from` to `to` on the mesh; false when there is none.
+    bool FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const {
+        return world_.findPath(from, to, corners);
+    }
+
     NavMeshWorld& world() { return world_; }
 
     void OnSceneLoaded() override;

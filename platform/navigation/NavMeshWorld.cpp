@@ -247,6 +247,29 @@ bool NavMeshWorld::samplePosition(const glm::vec3& source, float maxDistance, gl
     return true;
 }
 
+bool NavMeshWorld::findPath(const glm::vec3& from, const glm::vec3& to,
+                            std::vector<glm::vec3>& corners) const {
+    corners.clear();
+    unsigned int startRef = 0, endRef = 0;
+    glm::vec3 start, end;
+    if (!snap(from, kSnapDistance, startRef, start) || !snap(to, kSnapDistance, endRef, end)) return false;
+    std::vector<dtPolyRef> polys(kMaxStraightPath - 2);
+    int npolys = 0;
+    const dtStatus status = query_->findPath(startRef, endRef, &start[0], &end[0], &mesh_->filter,
+                                             polys.data(), &npolys, static_cast<int>(polys.size()));
+    // A partial result ends wherever the search came closest: no way there.
+    if (dtStatusFailed(status) || (status & DT_PARTIAL_RESULT) || npolys == 0 || polys[npolys - 1] != endRef)
+        return false;
+    std::vector<float> points(kMaxStraightPath * 3);
+    int n = 0;
+    if (dtStatusFailed(query_->findStraightPath(&start[0], &end[0], polys.data(), npolys, points.data(),
+                                                nullptr, nullptr, &n, kMaxStraightPath)))
+        return false;
+    for (int i = 0; i < n; ++i)
+        corners.push_back(toVec(&points[static_cast<size_t>(i) * 3]));
+    return !corners.empty();
+}
+
 NavMeshWorld::Agent* NavMeshWorld::find(int id) {
     if (id < 0 || id >= static_cast<int>(agents_.size()) || !agents_[static_cast<size_t>(id)].used)
         return nullptr;

@@ -65,6 +65,11 @@ public:
     // Nearest walkable point within maxDistance (straight-line) of source, any area.
     bool samplePosition(const glm::vec3& source, float maxDistance, glm::vec3& hit) const;
 
+    // The walk an agent would take from `from` to `to` (each snapped to the mesh within kSnapDistance):
+    // its corners, from the start to the end. False, with no corners, when either end is off the mesh or
+    // the mesh has no way between them.
+    bool findPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
+
     // Agents are numbered from 0; -1 when the crowd is full. Ids of removed agents are reused.
     int addAgent(const glm::vec3& position, const NavAgentParams& params = {}, float yawDegrees = 0.0f);
     void removeAgent(int id);

@@ -486,3 +486,26 @@ TEST_F(NavMeshWorldTest, FailedDestinationDropsTheWalkAndNeverReadsAsArrived) {
 }
 
 } // namespace
+
+TEST_F(NavMeshWorldTest, FindPathGoesRoundTheWallAndFindsNoWayToTheIsland) {
+    std::vector<glm::vec3> corners;
+    // From the left half to the right half, through the gap at the top.
+    ASSERT_TRUE(world.findPath({-3, 0, -2}, {3, 0, -2}, corners));
+    ASSERT_GE(corners.size(), 3u);
+    EXPECT_NEAR(flatDistance(corners.front(), {-3, 0, -2}), 0.0f, 0.05f);
+    EXPECT_NEAR(flatDistance(corners.back(), {3, 0, -2}), 0.0f, 0.05f);
+    bool throughGap = false;
+    for (const glm::vec3& c : corners)
+        throughGap = throughGap || c.z > 2.0f;
+    EXPECT_TRUE(throughGap) << "the way leads over the wall's end";
+
+    // The island is on the mesh but joined to nothing.
+    corners.push_back({});
+    EXPECT_FALSE(world.findPath({3, 0, 0}, {9, 0, 0}, corners));
+    EXPECT_TRUE(corners.empty());
+    // Far off the mesh.
+    EXPECT_FALSE(world.findPath({3, 0, 0}, {30, 0, 0}, corners));
+    // Without a mesh there is no way anywhere.
+    NavMeshWorld empty;
+    EXPECT_FALSE(empty.findPath({0, 0, 0}, {1, 0, 0}, corners));
+}
