@@ -39,20 +39,22 @@ void BuildCafe(GameSceneContext& ctx) {
     Transform& cafe = ctx.cafe->transform();
 
     const float floorY = -cfg::kFloorLook.size.y * 0.5f;
-    ctx.floor = &Floor(scene, cafe, "Floor", {0.0f, floorY, 0.0f}, cfg::kFloorLook);
+    ctx.floor = &Floor(scene, cafe, "Floor", {0.0f, floorY, cfg::kFloorCenterZ}, cfg::kFloorLook);
     const Vector2 streetCenter = (cfg::kStreetMin + cfg::kStreetMax) * 0.5f;
     Floor(scene, cafe, "Street", {streetCenter.x, floorY, streetCenter.y}, cfg::kStreetLook);
 
     const float halfX = cfg::kFloorSize.x * 0.5f;
     const float halfZ = cfg::kFloorSize.y * 0.5f;
+    const float midZ = cfg::kFloorCenterZ;
     const float t = cfg::kWallThickness;
     const float h = cfg::kWallHeight;
-    Wall(scene, cafe, "WallNorth", {0.0f, h * 0.5f, halfZ + t * 0.5f}, {cfg::kFloorSize.x + 2 * t, h, t});
-    Wall(scene, cafe, "WallEast", {halfX + t * 0.5f, h * 0.5f, 0.0f}, {t, h, cfg::kFloorSize.y});
-    Wall(scene, cafe, "WallWest", {-halfX - t * 0.5f, h * 0.5f, 0.0f}, {t, h, cfg::kFloorSize.y});
+    Wall(scene, cafe, "WallNorth", {0.0f, h * 0.5f, midZ + halfZ + t * 0.5f},
+         {cfg::kFloorSize.x + 2 * t, h, t});
+    Wall(scene, cafe, "WallEast", {halfX + t * 0.5f, h * 0.5f, midZ}, {t, h, cfg::kFloorSize.y});
+    Wall(scene, cafe, "WallWest", {-halfX - t * 0.5f, h * 0.5f, midZ}, {t, h, cfg::kFloorSize.y});
 
     // The south wall stands in two pieces either side of the entrance.
-    const float southZ = -halfZ - t * 0.5f;
+    const float southZ = midZ - halfZ - t * 0.5f;
     const float westEnd = -halfX - t;
     const float eastEnd = halfX + t;
     const float gapWest = cfg::kEntranceX - cfg::kEntranceWidth * 0.5f;

@@ -38,10 +38,10 @@ GameObject& Marker(Scene& scene, Transform& parent, const char* name, const cfg:
 }
 
 // The unit faces west, into the café: its customer's spot lies on that side.
-UnitFasilitas& Unit(GameSceneContext& ctx, Transform& parent, const cfg::FacilityConfig& c) {
+UnitFasilitas& Unit(GameSceneContext& ctx, Transform& parent, const cfg::FacilityConfig& c, size_t index) {
     Scene& scene = ctx.scene;
-    GameObject& o = scene.CreateObject(c.unit, &parent);
-    o.transform().setPosition(Vector3(cfg::kUnitX, 0, c.z));
+    GameObject& o = scene.CreateObject(c.units[index], &parent);
+    o.transform().setPosition(Vector3(cfg::kUnitX, 0, c.unitZ[index]));
     Transform& t = o.transform();
     auto* volume = o.AddComponent<BoxCollider>();
     volume->isTrigger = true;
@@ -160,13 +160,21 @@ void BuildFacilities(GameSceneContext& ctx) {
         AktifasiKasir& zone = BuildZone(ctx, zones, c.zone.name, c.zone.position, c.zone.price,
                                         c.zone.minimumLevel, c.zone.increaseLevel);
         OfferOnLevelUp(*ctx.levelSistem, zone);
-        UnitFasilitas& unit = Unit(ctx, zone.transform(), c);
+        UnitFasilitas& unit = Unit(ctx, zone.transform(), c, 0);
+        UnitFasilitas& second = Unit(ctx, zone.transform(), c, 1);
         zone.buildObj = &unit.gameObject();
+        // The zone pops the first unit in; the second comes with it, at the purchase and at every start.
+        second.gameObject().SetActive(false);
+        const Ref<GameObject> secondRef(&second.gameObject());
+        zone.onAktif.AddListener([secondRef] {
+            if (secondRef) secondRef->SetActive(true);
+        });
         GameObject& managerObject = scene.CreateObject(c.manager, &root.transform());
         switch (c.kind) {
         case cfg::FacilityKind::Toilet: {
             auto& m = *managerObject.AddComponent<ToiletManager>();
             m.listUnitToilet.push_back(static_cast<UnitToilet*>(&unit));
+            m.listUnitToilet.push_back(static_cast<UnitToilet*>(&second));
             aksi.toiletManager = &m;
             Queue(ctx, m, root.transform(), c.z);
             zone.onAktif.AddListener([game] {
@@ -177,6 +185,7 @@ void BuildFacilities(GameSceneContext& ctx) {
         case cfg::FacilityKind::Kasur: {
             auto& m = *managerObject.AddComponent<RestRoomManager>();
             m.listUnitKasur.push_back(static_cast<UnitKasur*>(&unit));
+            m.listUnitKasur.push_back(static_cast<UnitKasur*>(&second));
             aksi.restRoomManager = &m;
             Queue(ctx, m, root.transform(), c.z);
             zone.onAktif.AddListener([game] {
@@ -187,6 +196,7 @@ void BuildFacilities(GameSceneContext& ctx) {
         case cfg::FacilityKind::MesinCapit: {
             auto& m = *managerObject.AddComponent<MesinCapitManager>();
             m.listUnitMesinCapit.push_back(static_cast<UnitMesinCapit*>(&unit));
+            m.listUnitMesinCapit.push_back(static_cast<UnitMesinCapit*>(&second));
             aksi.mesinCapitManager = &m;
             Queue(ctx, m, root.transform(), c.z);
             zone.onAktif.AddListener([game] {

@@ -65,7 +65,7 @@ Mainan& Station(GameSceneContext& ctx, AktifasiKasir& zone, const cfg::StationCo
     Scene& scene = ctx.scene;
     GameObject& station = scene.CreateObject(c.name, &zone.transform());
     station.setTag("Mainan");
-    station.transform().setPosition(Vector3(c.x, 0, cfg::kStationZ));
+    station.transform().setPosition(Vector3(c.x, 0, c.z));
     Transform& t = station.transform();
     auto* volume = station.AddComponent<BoxCollider>();
     volume->isTrigger = true;
@@ -133,7 +133,7 @@ Mainan& Station(GameSceneContext& ctx, AktifasiKasir& zone, const cfg::StationCo
 // purchase needs no new bake.
 void Footprint(Scene& scene, Transform& parent, const cfg::StationConfig& c) {
     GameObject& o = scene.CreateObject(std::string("Footprint") + c.name, &parent);
-    o.transform().setPosition(Vector3(c.x, 0, cfg::kStationZ) + cfg::kMejaLocal);
+    o.transform().setPosition(Vector3(c.x, 0, c.z) + cfg::kMejaLocal);
     o.AddComponent<NavMeshObstacleBox>()->size = c.meja.size;
 }
 
@@ -168,8 +168,9 @@ void BuildStations(GameSceneContext& ctx) {
     scene.SetExecutionOrder<LevelMainan>(LevelMainan::kExecutionOrder);
     GameObject& zones = *scene.Find("Zones");
     for (const cfg::StationConfig& c : cfg::kStations) {
-        AktifasiKasir& zone = BuildZone(ctx, zones.transform(), c.zone, Vector3(c.x, 0, cfg::kZoneZ), 0,
-                                        c.minimumLevel, c.increaseLevel);
+        AktifasiKasir& zone =
+            BuildZone(ctx, zones.transform(), c.zone, Vector3(c.x, 0, c.z - cfg::kZoneInFront), 0,
+                      c.minimumLevel, c.increaseLevel);
         Mainan& mainan = Station(ctx, zone, c);
         zone.buildObj = &mainan.gameObject();
         ctx.gameVariable->allMainan.push_back(&mainan);

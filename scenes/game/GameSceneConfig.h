@@ -19,8 +19,10 @@ struct Look {
     Color color;
 };
 
-// The café floor, centred on the origin, and its walls.
-constexpr Vector2 kFloorSize{24.0f, 20.0f}; // x by z
+// The café floor, x -12 to 12 and z -10 to 15.2, and its walls. The entrance is in the south wall;
+// the back room beyond the first row of stations holds the second.
+constexpr Vector2 kFloorSize{24.0f, 25.2f}; // x by z
+constexpr float kFloorCenterZ = 2.6f;
 constexpr float kWallHeight = 3.0f;
 constexpr float kWallThickness = 0.4f;
 constexpr Look kFloorLook{Shape::Box, {kFloorSize.x, 0.1f, kFloorSize.y}, {0.82f, 0.74f, 0.62f}};
@@ -222,9 +224,9 @@ struct ZoneConfig {
     Look buildLook;
 };
 // The cashier desk is bought first; its experience alone reaches level 2, which offers the first
-// station's zone.
+// station's zone. Its zone stays short of the cashier's volume around queue slot 0 (from z 2.9).
 constexpr ZoneConfig kZoneMejaKasir{"ZoneMejaKasir",
-                                    {-5.0f, 0.0f, 2.0f},
+                                    {-5.0f, 0.0f, 1.6f},
                                     20,
                                     1,
                                     15.0f,
@@ -302,10 +304,10 @@ constexpr std::array<Vector3, 4> kKasirCoinSlots{{
 }};
 constexpr Look kMejaKasirLook{Shape::Box, {3.0f, 1.0f, 1.0f}, {0.55f, 0.35f, 0.2f}};
 
-// Game stations: each stands against the north wall behind its build zone and shows three parts per
-// level: the desk (named "meja", never spun in a mess), the device and the seat the customer walks
-// to. The level table holds the income per play and the price of reaching each level (the first
-// entry's price buys the station). At creation each entry's prices are shared out 1 : 2 : 3 : 4
+// Game stations: two rows, each station behind its build zone, showing three parts per level: the
+// desk (named "meja", never spun in a mess), the device and the seat the customer walks to. The
+// level table holds the income per play and the price of reaching each level (the first
+// entry's price buys the station). At creation each entry's prices are shared out 1 : 2 : ... : 8
 // along the stations, so they are set here in that proportion and come out as they stand.
 struct StationLevel {
     int level;
@@ -321,6 +323,7 @@ struct StationConfig {
     StationType type;
     bool pcZero;
     float x;
+    float z;
     int minimumLevel;
     float increaseLevel;
     float waktuBermain;
@@ -331,9 +334,11 @@ struct StationConfig {
     std::array<StationLevel, 5> levels;
 };
 // Relative to the station's own place: the desk stands at the back, the seat in front of it, and
-// the customer sits facing the desk.
+// the customer sits facing the desk. The first row stands in the middle of the café, the second
+// against the north wall; each zone lies in front of its station.
 constexpr float kStationZ = 8.6f;
-constexpr float kZoneZ = 5.8f;
+constexpr float kBackRowZ = 14.2f;
+constexpr float kZoneInFront = 2.8f;
 constexpr Vector3 kMejaLocal{0.0f, 0.4f, 0.5f};
 constexpr Vector3 kSeatLocal{0.0f, 0.0f, -0.6f};
 constexpr Vector3 kDudukLocal{0.0f, 0.0f, -0.45f};
@@ -343,12 +348,13 @@ constexpr Vector3 kStationTriggerSize{2.8f, 2.0f, 2.4f};
 // Trash falls onto this box in front of the seat.
 constexpr Vector3 kTrashBoxCenter{0.0f, 0.0f, -1.6f};
 constexpr Vector3 kTrashBoxSize{2.2f, 0.0f, 0.8f};
-constexpr std::array<StationConfig, 4> kStations{{
+constexpr std::array<StationConfig, 8> kStations{{
     {"ZonePc1",
      "Pc1",
      StationType::Pc,
      true,
      10.0f,
+     kStationZ,
      2,
      5.0f,
      10.0f,
@@ -366,6 +372,7 @@ constexpr std::array<StationConfig, 4> kStations{{
      StationType::Console,
      false,
      6.0f,
+     kStationZ,
      3,
      5.0f,
      12.0f,
@@ -383,6 +390,7 @@ constexpr std::array<StationConfig, 4> kStations{{
      StationType::Arcade,
      false,
      2.0f,
+     kStationZ,
      4,
      5.0f,
      8.0f,
@@ -400,6 +408,7 @@ constexpr std::array<StationConfig, 4> kStations{{
      StationType::VR,
      false,
      -2.0f,
+     kStationZ,
      5,
      5.0f,
      15.0f,
@@ -412,6 +421,78 @@ constexpr std::array<StationConfig, 4> kStations{{
        {3, 40, 1200, {0.3f, 0.3f, 0.35f}, {0.8f, 0.5f, 0.2f}},
        {4, 50, 2400, {0.9f, 0.8f, 0.3f}, {0.8f, 0.3f, 0.3f}},
        {5, 60, 4000, {0.1f, 0.1f, 0.1f}, {0.9f, 0.2f, 0.6f}}}}},
+    {"ZonePc2",
+     "Pc2",
+     StationType::Pc,
+     false,
+     10.0f,
+     kBackRowZ,
+     5,
+     5.0f,
+     10.0f,
+     {Shape::Box, {2.0f, 0.8f, 0.8f}, {0.45f, 0.3f, 0.2f}},
+     {Shape::Box, {0.9f, 0.6f, 0.1f}, {0.15f, 0.15f, 0.18f}},
+     {0.0f, 1.1f, 0.6f},
+     {Shape::Cylinder, {0.6f, 0.5f, 0.6f}, {0.3f, 0.3f, 0.35f}},
+     {{{1, 10, 300, {0.15f, 0.15f, 0.18f}, {0.3f, 0.3f, 0.35f}},
+       {2, 14, 750, {0.2f, 0.2f, 0.3f}, {0.7f, 0.2f, 0.2f}},
+       {3, 18, 1500, {0.1f, 0.3f, 0.5f}, {0.2f, 0.5f, 0.8f}},
+       {4, 24, 3000, {0.3f, 0.1f, 0.4f}, {0.9f, 0.6f, 0.1f}},
+       {5, 30, 5000, {0.05f, 0.05f, 0.05f}, {0.95f, 0.1f, 0.5f}}}}},
+    {"ZoneConsole2",
+     "Console2",
+     StationType::Console,
+     false,
+     6.0f,
+     kBackRowZ,
+     6,
+     5.0f,
+     12.0f,
+     {Shape::Box, {2.2f, 0.6f, 0.7f}, {0.35f, 0.25f, 0.2f}},
+     {Shape::Box, {1.4f, 0.8f, 0.1f}, {0.1f, 0.1f, 0.12f}},
+     {0.0f, 1.1f, 0.6f},
+     {Shape::Box, {1.0f, 0.45f, 0.6f}, {0.55f, 0.2f, 0.25f}},
+     {{{1, 15, 360, {0.1f, 0.1f, 0.12f}, {0.55f, 0.2f, 0.25f}},
+       {2, 20, 900, {0.15f, 0.15f, 0.2f}, {0.2f, 0.45f, 0.3f}},
+       {3, 26, 1800, {0.1f, 0.2f, 0.4f}, {0.25f, 0.3f, 0.7f}},
+       {4, 33, 3600, {0.25f, 0.1f, 0.3f}, {0.85f, 0.55f, 0.15f}},
+       {5, 40, 6000, {0.05f, 0.05f, 0.05f}, {0.9f, 0.15f, 0.45f}}}}},
+    {"ZoneArcade2",
+     "Arcade2",
+     StationType::Arcade,
+     false,
+     2.0f,
+     kBackRowZ,
+     6,
+     5.0f,
+     8.0f,
+     {Shape::Box, {1.2f, 0.8f, 0.8f}, {0.2f, 0.2f, 0.45f}},
+     {Shape::Box, {1.1f, 1.2f, 0.6f}, {0.75f, 0.2f, 0.2f}},
+     {0.0f, 1.4f, 0.5f},
+     {Shape::Cylinder, {0.5f, 0.6f, 0.5f}, {0.25f, 0.25f, 0.3f}},
+     {{{1, 12, 420, {0.75f, 0.2f, 0.2f}, {0.25f, 0.25f, 0.3f}},
+       {2, 16, 1050, {0.2f, 0.6f, 0.3f}, {0.6f, 0.2f, 0.2f}},
+       {3, 20, 2100, {0.2f, 0.4f, 0.8f}, {0.2f, 0.4f, 0.7f}},
+       {4, 25, 4200, {0.8f, 0.6f, 0.1f}, {0.8f, 0.55f, 0.1f}},
+       {5, 30, 7000, {0.6f, 0.1f, 0.6f}, {0.9f, 0.2f, 0.5f}}}}},
+    {"ZoneVr2",
+     "Vr2",
+     StationType::VR,
+     false,
+     -2.0f,
+     kBackRowZ,
+     7,
+     5.0f,
+     15.0f,
+     {Shape::Box, {2.0f, 0.1f, 2.0f}, {0.2f, 0.25f, 0.35f}},
+     {Shape::Cylinder, {0.3f, 1.4f, 0.3f}, {0.6f, 0.6f, 0.65f}},
+     {0.8f, 0.7f, 0.5f},
+     {Shape::Cylinder, {0.7f, 0.3f, 0.7f}, {0.3f, 0.6f, 0.8f}},
+     {{{1, 25, 480, {0.6f, 0.6f, 0.65f}, {0.3f, 0.6f, 0.8f}},
+       {2, 32, 1200, {0.7f, 0.7f, 0.75f}, {0.3f, 0.8f, 0.6f}},
+       {3, 40, 2400, {0.3f, 0.3f, 0.35f}, {0.8f, 0.5f, 0.2f}},
+       {4, 50, 4800, {0.9f, 0.8f, 0.3f}, {0.8f, 0.3f, 0.3f}},
+       {5, 60, 8000, {0.1f, 0.1f, 0.1f}, {0.9f, 0.2f, 0.6f}}}}},
 }};
 // The bars over a station (play, trash, mess), and its screen on the device.
 constexpr float kStationBarHeight = 2.4f;
@@ -473,43 +554,48 @@ constexpr ZoneConfig kZoneDapur{"ZoneDapur", {4.6f, 0.0f, -6.0f}, 100, 2, 5.0f, 
 constexpr ZoneConfig kZoneCola{"ZoneCola", {2.0f, 0.0f, -6.0f}, 200, 4, 5.0f, "", {}, {}};
 constexpr ZoneConfig kZoneMie{"ZoneMie", {7.2f, 0.0f, -6.0f}, 300, 5, 5.0f, "", {}, {}};
 
-// Facilities along the east wall, one unit of each, facing into the café: a toilet booth, a bed and
-// a claw machine. Each has its queue running west from the unit, a head volume around slot 0 and
-// two coin slots beside it, and its zone on the unit's own place.
+// Facilities along the east wall, two units of each facing into the café: toilet booths, beds and
+// claw machines. Each room has its queue running west from between its units, a head volume around
+// slot 0 and two coin slots beside it; its zone, on the units' own place, buys both units.
 enum class FacilityKind { Toilet, Kasur, MesinCapit };
 struct FacilityConfig {
     FacilityKind kind;
-    const char* unit;
+    std::array<const char*, 2> units;
     const char* manager;
     float z;
+    std::array<float, 2> unitZ;
     Look look;
     ZoneConfig zone;
 };
 constexpr float kUnitX = 11.0f;
 constexpr int kFacilityQueue = 3;
-// The queue's head stays clear of the unit's volume, so a customer is seen arriving at the unit only
+// The queue's head stays clear of the units' volumes, so a customer is seen arriving at a unit only
 // when it walks there under its route id.
 constexpr std::array<float, kFacilityQueue> kFacilitySlotsX{9.0f, 8.1f, 7.2f};
 constexpr Vector3 kFacilityHeadSize{0.8f, 2.0f, 0.8f};
-constexpr Vector3 kUnitTriggerSize{1.8f, 2.0f, 1.8f};
+// Units stand 1.6 apart: their volumes leave a gap between them.
+constexpr Vector3 kUnitTriggerSize{1.8f, 2.0f, 1.4f};
 constexpr float kUnitTriggerX = 10.7f;
 constexpr std::array<FacilityConfig, 3> kFacilities{{
     {FacilityKind::Toilet,
-     "UnitToilet",
+     {"UnitToilet", "UnitToilet2"},
      "ToiletManager",
      2.5f,
+     {3.3f, 1.7f},
      {Shape::Box, {1.5f, 2.2f, 1.5f}, {0.85f, 0.9f, 0.95f}},
      {"ZoneToilet", {10.8f, 0.0f, 2.5f}, 150, 3, 5.0f, "", {}, {}}},
     {FacilityKind::Kasur,
-     "UnitKasur",
+     {"UnitKasur", "UnitKasur2"},
      "RestRoomManager",
      -0.7f,
+     {0.1f, -1.5f},
      {Shape::Box, {1.9f, 0.5f, 1.0f}, {0.4f, 0.5f, 0.8f}},
      {"ZoneKasur", {10.8f, 0.0f, -0.7f}, 250, 4, 5.0f, "", {}, {}}},
     {FacilityKind::MesinCapit,
-     "UnitMesinCapit",
+     {"UnitMesinCapit", "UnitMesinCapit2"},
      "MesinCapitManager",
      -3.9f,
+     {-3.1f, -4.7f},
      {Shape::Box, {1.0f, 1.9f, 1.0f}, {0.9f, 0.4f, 0.7f}},
      {"ZoneMesinCapit", {10.8f, 0.0f, -3.9f}, 350, 5, 5.0f, "", {}, {}}},
 }};
@@ -550,16 +636,21 @@ constexpr float kTralisCameraDistance = 9.0f;
 constexpr float kTralisCameraTilt = 20.0f;
 constexpr float kTralisCameraYaw = 180.0f;
 
-// Upgrade pads: a patch of floor in front of each station, in the order of kStations, on the strip
-// z 3.1 to 4.3: clear of the build zones (z 4.6 to 7.0, where the player stands when a purchase
-// offers the first upgrade), of the stations' own volumes (from z 6.4), of the bins (x 3.1 to 4.9
-// and -1.4 to 0.4, up to z 3.9), of the toilet's zone and queue (from x 9.3) and of the cashier desk
-// (to x -3.5).
-constexpr std::array<Vector3, 4> kPadPositions{{
+// Upgrade pads: a patch of floor by each station, in the order of kStations. The first row's stand
+// on the strip z 3.1 to 4.3: clear of the build zones (z 4.6 to 7.0, where the player stands when a
+// purchase offers the first upgrade), of the stations' own volumes (from z 6.4), of the bins (x 3.1
+// to 4.9 and -1.4 to 0.4, up to z 3.9), of the toilet's zone and queue (from x 9.3) and of the
+// cashier desk (to x -3.5). The second row's stand in the gaps between its zones (z 10.2 to 12.6),
+// short of the stations' volumes (from z 12.0) and clear of the first row's desks (to z 10.1).
+constexpr std::array<Vector3, 8> kPadPositions{{
     {8.0f, 0.0f, 3.7f},
     {6.0f, 0.0f, 3.7f},
     {2.0f, 0.0f, 3.7f},
     {-2.4f, 0.0f, 3.7f},
+    {8.0f, 0.0f, 11.0f},
+    {4.0f, 0.0f, 11.0f},
+    {0.0f, 0.0f, 11.0f},
+    {-4.0f, 0.0f, 11.0f},
 }};
 constexpr Vector3 kPadTriggerSize{1.4f, 2.0f, 1.2f};
 constexpr Look kPadMarkerLook{Shape::Box, {1.4f, 0.03f, 1.2f}, {0.35f, 0.85f, 0.45f}};
