@@ -137,21 +137,26 @@ void GameVariable::Start() {
 
 void GameVariable::IncreaseCoin(float amount) {
     coin += amount;
+    totalCredited += amount;
     RefreshCoinText();
 }
 
 void GameVariable::IncreaseCoinFlat(float amount) {
     coin += amount;
+    totalCredited += amount;
     RefreshCoinText();
 }
 
 void GameVariable::IncreaseCoinDirecly(float amount) {
-    coin += amount * (1.0f + persentaseIncreaseCoinVisitorIncome / 100.0f) * 2.0f;
+    const float credited = amount * (1.0f + persentaseIncreaseCoinVisitorIncome / 100.0f) * 2.0f;
+    coin += credited;
+    totalCredited += credited;
     RefreshCoinText();
 }
 
 void GameVariable::DecreaseCoin(float amount) {
     coin -= amount;
+    totalDebited += amount;
     RefreshCoinText();
     if (OnCoinDecrease) OnCoinDecrease();
 }

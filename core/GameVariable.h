@@ -61,6 +61,11 @@ public:
 
     engine::Event<> OnCoinDecrease;
 
+    // Every credit and debit of the wallet since the scene loaded (not saved): the wallet's change
+    // must equal their difference, which is how a long run shows that no money came from nowhere.
+    double totalCredited = 0;
+    double totalDebited = 0;
+
     engine::Ref<engine::Text> textCoin;
     engine::Ref<engine::Text> textGem;
 

@@ -1,0 +1,77 @@
+// The soak hour: the fully bought café, every employee hired, run headless for one simulated hour
+// with nobody at the controls, watched for the soak's invariants as it goes (see SoakWatch). Prints
+// the wall time and the invariants' findings; exits non-zero on a fault. `--minutes N` runs N.
+#include "core/SaveGame.h"
+#include "scenes/SceneList.h"
+#include "support/FullCafe.h"
+#include "support/SoakWatch.h"
+
+#include "platform/Engine.h"
+#include "platform/Headless.h"
+#include "platform/Save.h"
+#include "platform/Settings.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+int main(int argc, char** argv) {
+    using namespace engine;
+    double minutes = 60;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::atof(argv[i + 1]);
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench-soak-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return 2;
+    const std::filesystem::path folder = pattern;
+    {
+        std::FILE* f = std::fopen((folder / "settings.json").c_str(), "wb");
+        if (f) {
+            std::fputs(R"({"save": {"repeat": true}})", f);
+            std::fclose(f);
+        }
+    }
+    Settings::setPath(folder / "settings.json");
+    support::WriteFullCafeSave(folder);
+
+    int status = 0;
+    {
+        HeadlessRunner runner;
+        SaveLibrary::current().setFolder(folder);
+        scenes::AddScenesToBuild(runner.world().scenes());
+        runner.Load(scenes::kGameScene);
+        runner.Step();
+        support::HireCashierWithoutZone();
+        support::SoakWatch watch(runner);
+        using Clock = std::chrono::steady_clock;
+        const auto t0 = Clock::now();
+        const double end = Time::timeAsDouble() + minutes * 60.0;
+        long frames = 0;
+        while (Time::timeAsDouble() < end) {
+            runner.Step();
+            watch.Frame();
+            ++frames;
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        std::printf("simulated %.0f s in %ld frames of 1/60 s: %.2f s wall, %.1f us a frame\n",
+                    minutes * 60.0, frames, wall, wall / static_cast<double>(frames) * 1e6);
+        std::printf("customers: %ld came, %ld left by the exit, %ld inside at the end\n",
+                    watch.customersSpawned(), watch.customersLeft(), watch.customersInside());
+        std::printf("wallet: %+.2f (credits %.2f, debits %.2f)\n", watch.walletChange(), watch.credited(),
+                    watch.debited());
+        std::printf("objects: at most %zu; per minute:", watch.maxObjects());
+        for (size_t n : watch.objectsPerMinute())
+            std::printf(" %zu", n);
+        std::printf("\nfaults: %zu\n", watch.faultCount());
+        for (const std::string& fault : watch.faults())
+            std::printf("  %s\n", fault.c_str());
+        status = watch.faultCount() == 0 ? 0 : 1;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    return status;
+}
