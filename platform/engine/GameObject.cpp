@@ -3,6 +3,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 
+#include <algorithm>
+#include <array>
+
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
@@ -48,7 +51,19 @@ void GameObject::refreshHierarchy() {
         }
         if (!alive()) return;
     }
-    auto kids = transform_.children();
+    // The children as they are now (callbacks may re-parent them); on the stack when they are few, so
+    // showing and hiding a panel allocates nothing.
+    const std::vector<Transform*>& children = transform_.children();
+    constexpr size_t kOnStack = 32;
+    if (children.size() <= kOnStack) {
+        std::array<Transform*, kOnStack> kids;
+        const size_t n = children.size();
+        std::copy(children.begin(), children.end(), kids.begin());
+        for (size_t i = 0; i < n; ++i)
+            kids[i]->gameObject().refreshHierarchy();
+        return;
+    }
+    const std::vector<Transform*> kids = children;
     for (Transform* k : kids)
         k->gameObject().refreshHierarchy();
 }
