@@ -1,28 +1,36 @@
-// The café at its busiest, headless: every station bought and played at, the entrance queue full,
-// the cashier staffed. Per frame: the whole logic (engine, navigation, game), and its split into
-// navigation, physics with its trigger callbacks, and the rest (the game's updates, routines and
-// delayed calls, tweens, UI); heap allocations per frame.
+// The fully bought café at its peak, headless: every zone bought and every employee hired (loaded
+// from a save that bought everything), the entrance queue full, every station and unit in use, a
+// thief coming every few seconds. Per frame: the whole logic (engine, navigation, game), and its
+// split into navigation, physics with its trigger callbacks, and the rest (the game's updates,
+// routines and delayed calls, tweens, UI); heap allocations, counted apart for frames that create or
+// destroy no object; and how busy the café was over the measured frames.
 #include "../tests/support/AllocationCounter.h"
-#include "core/AktifasiKasir.h"
+#include "../tests/support/FullCafe.h"
 #include "core/GameVariable.h"
-#include "core/LevelSistem.h"
-#include "core/ObjektifMisi.h"
 #include "scenes/game/GameScene.h"
 #include "simulation/Mainan.h"
 #include "simulation/NpcPelanggan.h"
 #include "simulation/NpcSpawner.h"
+#include "simulation/UnitFasilitas.h"
+#include "staff/Karyawan.h"
+#include "staff/Maling.h"
+#include "staff/MalingSpawner.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
 #include "platform/Physics.h"
 #include "platform/Save.h"
+#include "platform/Settings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,67 +60,115 @@ public:
 
 std::unique_ptr<HeadlessRunner> gRunner;
 
-// A player well into the game: tutorial done, level 5, every station bought and a cashier hired.
-// Set after the save load (which fills every saved field) and before anything starts.
-class BusyCafe : public Component {
-public:
-    void Awake() override {
-        Scene& s = scene();
-        if (ObjektifMisi* misi = s.FindObjectOfType<ObjektifMisi>(true))
-            for (size_t i = 0; i < misi->listObjektif->size(); ++i)
-                (*misi->listObjektif)[i] = true;
-        if (LevelSistem* level = s.FindObjectOfType<LevelSistem>(true)) level->currentLevel = 5;
-        for (AktifasiKasir* zone : s.FindObjectsOfType<AktifasiKasir>(true))
-            zone->aktif = true;
-        for (Mainan* m : s.FindObjectsOfType<Mainan>(true))
-            m->waktuBermain = 1e6f;
-    }
-};
+std::filesystem::path gFolder;
 
-void BuildBusyCafe(Scene& s) {
+void BuildCafe(Scene& s) {
     s.GetSystem<Probe<false>>();
     // Made before the scene's colliders would make it, so it stands between the probes.
     s.GetSystem<PhysicsWorld>();
     scenes::BuildGameScene(s);
     s.GetSystem<Probe<true>>();
-    s.SetExecutionOrder<BusyCafe>(1000);
-    s.CreateObject("BusyCafe").AddComponent<BusyCafe>();
+}
+
+// What is in use right now.
+struct Busy {
+    int queue = 0, stations = 0, units = 0, staff = 0, thieves = 0;
+};
+Busy BusyNow(Scene& s) {
+    Busy b;
+    if (NpcSpawner* spawner = s.FindObjectOfType<NpcSpawner>()) b.queue = spawner->currentNpc;
+    for (Mainan* m : s.FindObjectsOfType<Mainan>())
+        b.stations += m->firstEnter ? 1 : 0;
+    for (UnitFasilitas* u : s.FindObjectsOfType<UnitFasilitas>())
+        b.units += u->takken ? 1 : 0;
+    for (Karyawan* k : s.FindObjectsOfType<Karyawan>())
+        b.staff += k->IsAvailable() ? 0 : 1;
+    b.thieves = static_cast<int>(s.FindObjectsOfType<Maling>().size());
+    return b;
 }
 
 void SetUpCafe() {
-    const auto folder = std::filesystem::temp_directory_path() / "bench-cafe";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    SaveLibrary::current().setFolder(folder.string());
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench-cafe-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    gFolder = pattern;
+    // Saved every 30 s, as a player has it.
+    if (std::FILE* f = std::fopen((gFolder / "settings.json").c_str(), "wb")) {
+        std::fputs(R"({"save": {"repeat": true}})", f);
+        std::fclose(f);
+    }
+    Settings::setPath(gFolder / "settings.json");
+    support::WriteFullCafeSave(gFolder);
     gRunner = std::make_unique<HeadlessRunner>();
-    gRunner->Load(BuildBusyCafe, "Game");
-    GameVariable::Instance->KaryawanKasir = true;
-    // Fill the queue and every station.
+    SaveLibrary::current().setFolder(gFolder);
+    gRunner->Load(BuildCafe, "Game");
+    support::HireCashierWithoutZone();
+    Scene& s = gRunner->scene();
+    // Thieves keep coming, so one is in most of the time.
+    for (MalingSpawner* thieves : s.FindObjectsOfType<MalingSpawner>(true)) {
+        thieves->chanceToSpawn = 100;
+        thieves->interval = 5;
+    }
+    // Run until the café is at its peak: the queue full and every station and unit in use.
+    const size_t stations = s.FindObjectsOfType<Mainan>(true).size();
+    const size_t units = s.FindObjectsOfType<UnitFasilitas>(true).size();
     gRunner->RunUntil(
-        [] {
-            int playing = 0;
-            for (Mainan* m : gRunner->scene().FindObjectsOfType<Mainan>())
-                if (m->firstEnter) ++playing;
+        [&] {
+            const Busy b = BusyNow(gRunner->scene());
             NpcSpawner* spawner = gRunner->scene().FindObjectOfType<NpcSpawner>();
-            return playing == 4 && spawner && spawner->currentNpc == spawner->maxNpc;
+            return spawner && b.queue == spawner->maxNpc && b.stations == static_cast<int>(stations) &&
+                   b.units == static_cast<int>(units);
         },
-        300.0f);
-    gRunner->Run(2.0f);
+        1200.0f);
 }
 
 void BM_CafeFrame(benchmark::State& state) {
     HeadlessRunner& r = *gRunner;
     gStamps = Stamps{};
-    long allocations = 0, allocatingFrames = 0;
+    long allocations = 0, allocatingFrames = 0, quietFrames = 0, allocatingQuietFrames = 0;
     double total = 0;
+    Busy busy;
+    long samples = 0, frame = 0;
+    // The objects and components before and after each frame: a frame that leaves the list as it
+    // was, after one that did too, created and destroyed nothing (a frame files what the one before
+    // made in its update). Room made beforehand, so keeping the list allocates nothing.
+    std::vector<const Object*> before, after;
+    before.reserve(1 << 16);
+    after.reserve(1 << 16);
+    auto list = [&r](std::vector<const Object*>& out) {
+        out.clear();
+        for (const auto& o : r.scene().objects()) {
+            out.push_back(o.get());
+            for (const auto& c : o->components())
+                out.push_back(c.get());
+        }
+    };
+    list(before);
+    bool lastQuiet = false;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         AllocationCounter::start();
         r.Step();
         const long n = AllocationCounter::stop();
+        total += std::chrono::duration<double>(Clock::now() - t0).count();
         allocations += n;
         allocatingFrames += n > 0;
-        total += std::chrono::duration<double>(Clock::now() - t0).count();
+        list(after);
+        const bool quiet = after == before;
+        if (quiet && lastQuiet) {
+            ++quietFrames;
+            allocatingQuietFrames += n > 0;
+        }
+        lastQuiet = quiet;
+        std::swap(before, after);
+        if (++frame % 30 == 0) {
+            const Busy b = BusyNow(r.scene());
+            busy.queue += b.queue;
+            busy.stations += b.stations;
+            busy.units += b.units;
+            busy.staff += b.staff;
+            busy.thieves += b.thieves;
+            ++samples;
+        }
     }
     const double n = static_cast<double>(state.iterations());
     const double navigation = gStamps.sum[static_cast<size_t>(FramePhase::AfterUpdate)] / n;
@@ -121,9 +177,18 @@ void BM_CafeFrame(benchmark::State& state) {
     state.counters["navigation_us"] = navigation * 1e6;
     state.counters["physics_us"] = physics * 1e6;
     state.counters["rest_us"] = (total / n - navigation - physics) * 1e6;
-    // The 30 s save allocates while it builds its file; every other frame should allocate nothing.
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    // Frames that created or destroyed nothing, and those of them that allocated: should be none.
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["allocating_quiet"] = static_cast<double>(allocatingQuietFrames);
+    // How busy the café was, on average over the frames measured.
+    const double m = std::max<long>(samples, 1);
+    state.counters["in_queue"] = busy.queue / m;
+    state.counters["stations_used"] = busy.stations / m;
+    state.counters["units_used"] = busy.units / m;
+    state.counters["staff_working"] = busy.staff / m;
+    state.counters["thieves"] = busy.thieves / m;
     state.counters["customers"] = static_cast<double>(r.scene().FindObjectsOfType<NpcPelanggan>().size());
 }
 BENCHMARK(BM_CafeFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -136,6 +201,8 @@ int main(int argc, char** argv) {
     SetUpCafe();
     benchmark::RunSpecifiedBenchmarks();
     gRunner.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(gFolder, ec);
     benchmark::Shutdown();
     return 0;
 }
