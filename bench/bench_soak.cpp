@@ -1,6 +1,7 @@
 // The soak hour: the fully bought café, every employee hired, run headless for one simulated hour
 // with nobody at the controls, watched for the soak's invariants as it goes (see SoakWatch). Prints
-// the wall time and the invariants' findings; exits non-zero on a fault. `--minutes N` runs N.
+// the wall time and the invariants' findings; exits non-zero on a fault. `--minutes N` runs N;
+// `--write-save DIR` only writes the fully bought café's save into DIR (for a picture of it).
 #include "core/SaveGame.h"
 #include "scenes/SceneList.h"
 #include "support/FullCafe.h"
@@ -22,8 +23,15 @@
 int main(int argc, char** argv) {
     using namespace engine;
     double minutes = 60;
-    for (int i = 1; i + 1 < argc; ++i)
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--write-save") == 0) {
+            std::error_code ec;
+            std::filesystem::create_directories(argv[i + 1], ec);
+            support::WriteFullCafeSave(argv[i + 1]);
+            return 0;
+        }
+    }
 
     std::string pattern = (std::filesystem::temp_directory_path() / "bench-soak-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 2;
