@@ -3,7 +3,6 @@
 #include "core/AudioManager.h"
 #include "core/GameVariable.h"
 
-#include "platform/Device.h"
 #include "platform/Settings.h"
 #include "platform/Tween.h"
 
@@ -13,19 +12,8 @@ using namespace engine;
 
 namespace {
 
-struct CardLink {
-    const char* key;
-    std::string Settings::*url;
-};
-constexpr std::array<CardLink, 3> kLinks{{
-    {"links.youtube", &Settings::youtubeUrl},
-    {"links.tiktok", &Settings::tiktokUrl},
-    {"links.instagram", &Settings::instagramUrl},
-}};
-
-const std::string& linkOf(FreeGift::Kartu kartu) {
-    return Settings::current().*kLinks[kartu].url;
-}
+// Each card's page under its key in the settings file's links.
+constexpr std::array<std::string_view, 3> kLinks{"youtube", "tiktok", "instagram"};
 
 void show(const Ref<GameObject>& o, bool on) {
     if (o) o->SetActive(on);
@@ -34,10 +22,10 @@ void show(const Ref<GameObject>& o, bool on) {
 } // namespace
 
 void FreeGift::Awake() {
-    for (const CardLink& link : kLinks)
-        if ((Settings::current().*link.url).empty())
-            Debug::LogWarning("Free gift: the settings file sets no {} link; its card is not offered",
-                              link.key);
+    for (std::string_view key : kLinks)
+        if (!Settings::HasLink(key))
+            Debug::LogWarning("Free gift: the settings file sets no \"links.{}\"; its card is not offered",
+                              key);
 }
 
 void FreeGift::Start() {
@@ -112,17 +100,15 @@ void FreeGift::FollowIg() {
 }
 
 void FreeGift::Press(Kartu kartu, std::string_view action) {
-    const std::string& link = linkOf(kartu);
-    if (link.empty()) {
-        Debug::LogWarning("Free gift: the settings file sets no {} link; nothing opened", kLinks[kartu].key);
-        return;
-    }
     aksi = action;
-    StartCoroutine(OpenUrl(link, kartu));
+    StartCoroutine(OpenUrl(kLinks[kartu], kartu));
 }
 
-Routine FreeGift::OpenUrl(std::string link, Kartu kartu) {
-    Device::current().OpenURL(link);
+Routine FreeGift::OpenUrl(std::string_view link, Kartu kartu) {
+    const bool linked = Settings::HasLink(link);
+    // Says which key lacks its value when there is none.
+    Settings::OpenLink(link);
+    if (!linked) co_return;
     co_await WaitForSeconds(kRewardDelay);
     // Claimed meanwhile, from the reward panel of an earlier press.
     if (claimed(kartu)) co_return;
@@ -160,7 +146,7 @@ bool& FreeGift::claimed(Kartu kartu) {
 }
 
 bool FreeGift::offered(Kartu kartu) {
-    return !claimed(kartu) && !linkOf(kartu).empty();
+    return !claimed(kartu) && Settings::HasLink(kLinks[kartu]);
 }
 
 void FreeGift::describeSave(SaveFields& save) {

@@ -66,7 +66,8 @@ private:
     void FollowTiktok();
     void FollowIg();
     void Press(Kartu kartu, std::string_view action);
-    engine::Routine OpenUrl(std::string link, Kartu kartu);
+    // The link by its key in the settings file.
+    engine::Routine OpenUrl(std::string_view link, Kartu kartu);
     void ClaimReward();
 
     bool& claimed(Kartu kartu);

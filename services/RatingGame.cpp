@@ -1,6 +1,5 @@
 #include "services/RatingGame.h"
 
-#include "platform/Device.h"
 #include "platform/Settings.h"
 
 using namespace engine;
@@ -10,7 +9,7 @@ RatingGame::RatingGame() {
 }
 
 void RatingGame::Start() {
-    if (Settings::current().storeUrl.empty()) {
+    if (!Settings::HasLink(kStoreLink)) {
         // Asking for a rating that cannot be given would only nag.
         Debug::LogWarning("Rating: the settings file sets no store link (links.store); the rating "
                           "prompt is not shown");
@@ -42,12 +41,7 @@ void RatingGame::KePlayStore() {
     CancelInvoke("ShowRating");
     giftRating = true;
     if (panelRating) panelRating->SetActive(false);
-    const std::string& store = Settings::current().storeUrl;
-    if (store.empty()) {
-        Debug::LogWarning("Rating: the settings file sets no store link (links.store); nothing opened");
-        return;
-    }
-    Device::current().OpenURL(store);
+    Settings::OpenLink(kStoreLink);
 }
 
 void RatingGame::describeSave(SaveFields& save) {

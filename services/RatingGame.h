@@ -15,6 +15,8 @@ public:
     static constexpr int kFirstDelayEnd = 360;
     static constexpr int kAgainDelayMin = 180;
     static constexpr int kAgainDelayEnd = 360;
+    // The store page's key in the settings file's links.
+    static constexpr std::string_view kStoreLink = "store";
 
     bool giftRating = false;
     engine::Ref<engine::GameObject> panelRating;

@@ -319,7 +319,12 @@ TEST_F(FreeGiftTest, AButtonWithoutItsLinkOpensNothing) {
     runner->Run(2.0f);
     EXPECT_TRUE(opened().empty());
     EXPECT_FALSE(gift->panelReward->activeSelf());
-    EXPECT_EQ(warnings(), 2);
+    int named = 0;
+    for (const LogLine& line : runner->log().lines())
+        named +=
+            line.level == LogLevel::Warning && line.text.find("links.tiktok") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(named, 2) << "at start, and at the press";
+    EXPECT_EQ(gift->followTiktok, false);
 }
 
 TEST_F(FreeGiftTest, TheLogoBobsHalfAUnitUpAndBackEveryTwoSeconds) {
