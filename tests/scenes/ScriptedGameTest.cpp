@@ -77,6 +77,9 @@ TEST_F(ScriptedGame, ANewSaveIsPlayedToTheEndWithEveryZoneBoughtWithinHalfAnHour
     EXPECT_GT(t.binned, 0);
     EXPECT_GT(t.refilled, 0) << "an empty unit refilled";
     EXPECT_GT(t.thieves, 0) << "a thief caught";
+    // Warnings may come (a blocked path, a missing link); nothing may fail.
+    for (const LogLine& line : r.log().lines())
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 } // namespace
