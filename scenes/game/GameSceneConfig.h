@@ -708,14 +708,14 @@ constexpr Vector3 kKaryawanKopiHome{-1.0f, 0.0f, -8.3f};
 constexpr Vector3 kKaryawanTisuHome{-2.2f, 0.0f, -8.3f};
 constexpr ZoneConfig kZoneKaryawanKopi{"ZoneKaryawanKopi", {-9.5f, 0.0f, 8.2f}, 400, 4, 5.0f, "", {}, {}};
 constexpr ZoneConfig kZoneKaryawanTisu{"ZoneKaryawanTisu", {-9.5f, 0.0f, 5.0f}, 400, 4, 5.0f, "", {}, {}};
-// The cleaner waits against the north wall between the VR station and the arcade (clear of both
-// stations' volumes, x -0.6 to 0.6), near the messes it clears; its zone on the south side of the
-// café (x -3.2 to -0.8, z -7.2 to -4.8), west of the cola zone, clear of the player's start and of
-// the kitchen staff's posts. It has no hired flag of its own.
+// The cleaner waits between the first row's VR station and arcade (clear of both stations' volumes,
+// x -0.6 to 0.6), near the messes it clears; its zone in the middle of the café (x 4.2 to 6.6, z
+// -1.2 to 1.2): north of the second advert offer (to z -1.2), south of the bins (from z 2.1), east of
+// the trash and west of the bed room's queue (from x 6.9). It has no hired flag of its own.
 constexpr Look kKaryawanBersih2Look{Shape::Capsule, {0.8f, 1.7f, 0.8f}, {0.45f, 0.7f, 0.25f}};
 constexpr Vector3 kKaryawanBersih2Home{0.0f, 0.0f, 9.1f};
 constexpr ZoneConfig kZoneKaryawanBersih2{
-    "ZoneKaryawanBersihBersih", {-2.0f, 0.0f, -6.0f}, 250, 3, 5.0f, "", {}, {}};
+    "ZoneKaryawanBersihBersih", {5.4f, 0.0f, 0.0f}, 250, 3, 5.0f, "", {}, {}};
 // The cashier employee stands behind the desk, in the player's desk volume, facing the queue; its
 // zone behind it by the north wall (x -6.7 to -4.3, z 7.1 to 9.5), clear of the desk volume (to
 // z 6.7), the VR station's zone and volume (from x -3.4) and the barista's zone (to x -8.3).

@@ -33,9 +33,18 @@ using namespace engine;
 
 namespace {
 
-// A save well into the game, laid over the file before anything starts: the tutorial done, level 5,
-// every zone bought (so every station, the kitchen, the facilities and all staff, each hired again
-// by its zone at start), and every unit out of stock.
+// The level from which every station is offered.
+int LastStationLevel() {
+    int level = 0;
+    for (const auto& station : scenes::game_config::kStations)
+        level = std::max(level, station.minimumLevel);
+    return level;
+}
+const int kLastStationLevel = LastStationLevel();
+
+// A save well into the game, laid over the file before anything starts: the tutorial done, the level
+// that offers the last station, every zone bought (so every station, the kitchen, the facilities and
+// all staff, each hired again by its zone at start), and every unit out of stock.
 class EverythingBought : public Component {
 public:
     void Awake() override {
@@ -43,12 +52,15 @@ public:
         ObjektifMisi& misi = *s.FindObjectOfType<ObjektifMisi>(true);
         for (size_t i = 0; i < misi.listObjektif->size(); ++i)
             (*misi.listObjektif)[i] = true;
-        s.FindObjectOfType<LevelSistem>(true)->currentLevel = 5;
+        s.FindObjectOfType<LevelSistem>(true)->currentLevel = kLastStationLevel;
         for (AktifasiKasir* zone : s.FindObjectsOfType<AktifasiKasir>(true))
             zone->aktif = true;
-        s.FindObjectOfType<UnitToilet>(true)->jumlahTisu = 0;
-        s.FindObjectOfType<UnitKasur>(true)->jumlahBantal = 0;
-        s.FindObjectOfType<UnitMesinCapit>(true)->jumlahBoneka = 0;
+        for (UnitToilet* u : s.FindObjectsOfType<UnitToilet>(true))
+            u->jumlahTisu = 0;
+        for (UnitKasur* u : s.FindObjectsOfType<UnitKasur>(true))
+            u->jumlahBantal = 0;
+        for (UnitMesinCapit* u : s.FindObjectsOfType<UnitMesinCapit>(true))
+            u->jumlahBoneka = 0;
     }
 };
 
@@ -106,9 +118,15 @@ TEST(StaffCafeScene, WithEveryEmployeeHiredTheCafeRunsByItselfForTenMinutes) {
 
     std::vector<Mainan*> stations = r.scene().FindObjectsOfType<Mainan>();
     ASSERT_EQ(stations.size(), scenes::game_config::kStations.size()) << "every station built";
-    UnitToilet& toilet = *r.scene().FindObjectOfType<UnitToilet>();
-    UnitKasur& bed = *r.scene().FindObjectOfType<UnitKasur>();
-    UnitMesinCapit& claw = *r.scene().FindObjectOfType<UnitMesinCapit>();
+    // Each unit with its "out of stock" flag.
+    std::vector<std::pair<const void*, const bool*>> units;
+    for (UnitToilet* u : r.scene().FindObjectsOfType<UnitToilet>())
+        units.emplace_back(u, &u->tisuHabis);
+    for (UnitKasur* u : r.scene().FindObjectsOfType<UnitKasur>())
+        units.emplace_back(u, &u->bantalHabis);
+    for (UnitMesinCapit* u : r.scene().FindObjectsOfType<UnitMesinCapit>())
+        units.emplace_back(u, &u->bonekaHabis);
+    ASSERT_EQ(units.size(), 6u) << "two units in each facility room";
     struct Employee {
         const char* kind;
         std::function<bool()> busy;
@@ -135,9 +153,8 @@ TEST(StaffCafeScene, WithEveryEmployeeHiredTheCafeRunsByItselfForTenMinutes) {
         const float now = Time::time();
         for (Mainan* m : stations)
             dirty.Track(m, m->kotor || m->brantakan, now);
-        empty.Track(&toilet, toilet.tisuHabis, now);
-        empty.Track(&bed, bed.bantalHabis, now);
-        empty.Track(&claw, claw.bonekaHabis, now);
+        for (const auto& [unit, habis] : units)
+            empty.Track(unit, *habis, now);
         for (const Employee& e : staff)
             busy.Track(&e, e.busy(), now);
         const std::vector<NpcPelanggan*> inside = r.scene().FindObjectsOfType<NpcPelanggan>();
@@ -162,13 +179,14 @@ TEST(StaffCafeScene, WithEveryEmployeeHiredTheCafeRunsByItselfForTenMinutes) {
     EXPECT_GE(dirty.started(), 30) << "plays that left a mess";
     EXPECT_GE(customers, 40);
     EXPECT_GE(served, 15) << "orders served by the barista";
-    for (const void* unit :
-         {static_cast<const void*>(&toilet), static_cast<const void*>(&bed), static_cast<const void*>(&claw)})
+    for (const auto& [unit, habis] : units)
         EXPECT_GE(empty.EndedFor(unit), 1) << "each unit restocked from empty";
 
     // Every station cleaned, every order served, every unit restocked, nobody stuck.
     EXPECT_LE(dirty.started() - dirty.ended(), static_cast<int>(stations.size()));
-    EXPECT_LT(dirty.Longest(now), 90.0f) << "a station waited this long for the cleaner";
+    // One cleaner at its base speed for eight stations in two rows: its rounds take a while, but a
+    // station waits no longer in the tenth minute than in the fifth (about two minutes at most).
+    EXPECT_LT(dirty.Longest(now), 180.0f) << "a station waited this long for the cleaner";
     EXPECT_EQ(lapsed, 0) << "orders that ran out; " << served << " served";
     EXPECT_LT(empty.Longest(now), 90.0f) << "a unit waited this long for the supply runner";
     EXPECT_LT(attended.Longest(now), 60.0f) << "a sleeper or smoker waited this long for the guard";
