@@ -1,5 +1,5 @@
 // The advert offers, the boost panels, the house advert and the lucky wheel as the window draws them.
-#include "FrameImage.h"
+#include "GameWindowTest.h"
 #include "core/GameVariable.h"
 #include "platform/TempFolder.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -24,38 +24,13 @@ namespace {
 
 constexpr glm::ivec2 kSize(960, 540);
 
-class AdvertsDesktop : public testing::Test {
+class AdvertsDesktop : public GameWindowTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        Settings::setPath(folder / "settings.json");
-        WindowConfig config;
-        config.width = kSize.x;
-        config.height = kSize.y;
-        config.targetFrameRate = 0;
-        ASSERT_TRUE(runner.open(config)) << runner.error();
-        SaveLibrary::current().setFolder(folder.path());
-        scenes::AddScenesToBuild(runner.world().scenes());
-        runner.Load(scenes::kGameScene);
-        Frame(3);
+        OpenGame(kSize);
+        if (HasFatalFailure()) return;
         controller = IklanController::Instance.get();
         ASSERT_NE(controller, nullptr);
-    }
-    void TearDown() override { Settings::setPath(Settings::defaultPath()); }
-
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            runner.Step(1.0f / 60.0f);
-        image.read(runner.viewport());
-    }
-    Scene& scene() { return *runner.scene(); }
-    Rect ScreenRectOf(const GameObject& o) {
-        UISystem& ui = scene().GetSystem<UISystem>();
-        ui.Layout();
-        for (const UISystem::Element& e : ui.elements())
-            if (e.rect && &e.rect->gameObject() == &o) return e.screenRect;
-        ADD_FAILURE() << "not laid out: " << o.name();
-        return Rect();
     }
     // Pixels of r within a few steps of the colour, in any light.
     int PixelsLike(const Rect& r, Color c, int tolerance = 12) {
@@ -69,9 +44,6 @@ protected:
         ASSERT_TRUE(iklan.IsRewardedReady());
     }
 
-    TempFolder folder;
-    DesktopRunner runner;
-    FrameImage image;
     IklanController* controller = nullptr;
 };
 
@@ -105,7 +77,7 @@ TEST_F(AdvertsDesktop, TheHouseAdvertCoversTheScreenAndABoostPanelShowsAfterIt) 
     const Rect whole(0, 0, static_cast<float>(kSize.x), static_cast<float>(kSize.y));
     EXPECT_GT(PixelsLike(whole, Color(0.08f, 0.06f, 0.14f), 3), kSize.x * kSize.y / 2)
         << "the advert's backdrop";
-    const Rect close = ScreenRectOf(service.closeButton()->gameObject());
+    const Rect close = LaidOutRectOf(service.closeButton()->gameObject());
     EXPECT_GT(close.center().x, kSize.x * 0.85f);
     EXPECT_GT(close.center().y, kSize.y * 0.8f);
     Frame(5 * 60 + 10);
@@ -114,7 +86,7 @@ TEST_F(AdvertsDesktop, TheHouseAdvertCoversTheScreenAndABoostPanelShowsAfterIt) 
     Frame(2);
     ASSERT_TRUE(controller->panelStrength->activeInHierarchy());
     EXPECT_EQ(controller->textTimerStrength->text, "120s");
-    const Rect panel = ScreenRectOf(*controller->panelStrength);
+    const Rect panel = LaidOutRectOf(*controller->panelStrength);
     EXPECT_LT(panel.center().x, kSize.x * 0.3f) << "down the left";
     EXPECT_GT(image.count(panel, [](glm::ivec3 p) { return p.r > 220 && p.g > 220 && p.b > 220; }), 30)
         << "its name and seconds";
@@ -125,7 +97,7 @@ TEST_F(AdvertsDesktop, TheLuckyWheelTurnsInTheWindow) {
     Frame(2);
     WheelControl& wheel = *controller->wheelControl2;
     ASSERT_TRUE(wheel.isActiveAndEnabled());
-    const Rect disc = ScreenRectOf(wheel.gameObject());
+    const Rect disc = LaidOutRectOf(wheel.gameObject());
     // Every segment's colour shows on the disc.
     for (const WheelControl::Segment& s : wheel.segments)
         EXPECT_GT(PixelsLike(disc, s.color, 6), 100) << s.amount;

@@ -1,6 +1,6 @@
 // The game scene in the desktop backend, rendered offscreen: what the player sees, and input from
 // the window reaching the game.
-#include "FrameImage.h"
+#include "GameWindowTest.h"
 #include "SyntheticMouse.h"
 #include "core/Coin3D.h"
 #include "core/GameVariable.h"
@@ -32,34 +32,17 @@ glm::vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
-class GameSceneDesktop : public testing::Test {
+class GameSceneDesktop : public GameWindowTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        Settings::setPath(folder / "settings.json");
-        WindowConfig config;
-        config.width = kSize.x;
-        config.height = kSize.y;
-        config.targetFrameRate = 0;
-        ASSERT_TRUE(runner.open(config)) << runner.error();
-        SaveLibrary::current().setFolder(folder.path());
-        scenes::AddScenesToBuild(runner.world().scenes());
-        runner.Load(scenes::kGameScene);
-        Frame(3);
+        OpenGame(kSize);
+        if (HasFatalFailure()) return;
         player = FindObjectOfType<PlayerController>();
         ASSERT_NE(player, nullptr);
         floor = runner.scene()->Find("Floor");
         ASSERT_NE(floor, nullptr);
         ASSERT_NE(floor->GetComponent<Visual>(), nullptr);
     }
-    void TearDown() override { Settings::setPath(Settings::defaultPath()); }
-
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            runner.Step(1.0f / 60.0f);
-        image.read(runner.viewport());
-    }
-    Scene& scene() { return *runner.scene(); }
     UISystem& ui() { return scene().GetSystem<UISystem>(); }
     // Through the engine's own camera projection, not the renderer's.
     std::optional<Vector2> Projected(Vector3 world) {
@@ -112,13 +95,6 @@ protected:
         EXPECT_NE(t, nullptr) << name;
         return t ? t->gameObject() : under;
     }
-    Rect ScreenRectOf(const GameObject& o) {
-        ui().Layout();
-        for (const UISystem::Element& e : ui().elements())
-            if (e.rect && &e.rect->gameObject() == &o) return e.screenRect;
-        ADD_FAILURE() << "not laid out: " << o.name();
-        return Rect();
-    }
     // The pixel at the middle of the player's body, and the colours its faces can show there.
     Vector2 PlayerBodyPixel() {
         const Visual& v = *player->GetComponent<Visual>();
@@ -158,9 +134,6 @@ protected:
         return image.count(r, [](glm::ivec3 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
     }
 
-    TempFolder folder;
-    DesktopRunner runner;
-    FrameImage image;
     PlayerController* player = nullptr;
     GameObject* floor = nullptr;
 };
@@ -199,11 +172,11 @@ TEST_F(GameSceneDesktop, ScreenshotShowsTheFloorThePlayerAndTheMoneyCounterWhere
     // The amount and the icon sit side by side on the counter's back.
     ASSERT_NE(wallet.textCoin->transform().parent(), nullptr);
     GameObject& counter = wallet.textCoin->transform().parent()->gameObject();
-    const Rect icon = ScreenRectOf(Named(counter, "Icon"));
+    const Rect icon = LaidOutRectOf(Named(counter, "Icon"));
     EXPECT_TRUE(shot.contains(icon.center()));
     EXPECT_GT(icon.center().y, kSize.y * 0.75f) << "top of the screen";
     EXPECT_LE(ColourDistance(shot.at(icon.center()), glm::ivec3(255, 204, 38)), 2) << "gold coin";
-    EXPECT_GT(BrightPixels(ScreenRectOf(wallet.textCoin->gameObject())), 20);
+    EXPECT_GT(BrightPixels(LaidOutRectOf(wallet.textCoin->gameObject())), 20);
 }
 
 TEST_F(GameSceneDesktop, ArrowAndLetterKeysWalkThePlayerOnScreen) {
@@ -265,7 +238,7 @@ TEST_F(GameSceneDesktop, AJoystickDraggedOnEmptyScreenWalksThePlayer) {
 
 TEST_F(GameSceneDesktop, CollectingAPileRaisesTheDrawnCounterWithSoundPlaying) {
     GameVariable& wallet = *GameVariable::Instance;
-    const Rect amount = ScreenRectOf(wallet.textCoin->gameObject());
+    const Rect amount = LaidOutRectOf(wallet.textCoin->gameObject());
     const int before = BrightPixels(amount);
     std::vector<Coin3D*> piles = FindObjectsOfType<Coin3D>();
     ASSERT_FALSE(piles.empty());

@@ -1,6 +1,6 @@
 // The free gift and the rating prompt in the desktop backend, rendered offscreen and pressed with the
 // mouse as a player would.
-#include "FrameImage.h"
+#include "GameWindowTest.h"
 #include "SyntheticMouse.h"
 #include "core/GameVariable.h"
 #include "platform/TempFolder.h"
@@ -28,46 +28,22 @@ namespace {
 constexpr glm::ivec2 kSize(960, 540);
 namespace cfg = scenes::game_config;
 
-class GiftDesktop : public testing::Test {
+class GiftDesktop : public GameWindowTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         folder.write("settings.json", R"({"links": {"store": "https://store.example.org/cafe",
             "youtube": "https://video.example.org/@cafe", "tiktok": "https://clips.example.org/@cafe",
             "instagram": "https://photos.example.org/cafe"}})");
-        Settings::setPath(folder / "settings.json");
-        WindowConfig config;
-        config.width = kSize.x;
-        config.height = kSize.y;
-        config.targetFrameRate = 0;
-        ASSERT_TRUE(runner.open(config)) << runner.error();
-        SaveLibrary::current().setFolder(folder.path());
-        scenes::AddScenesToBuild(runner.world().scenes());
-        runner.Load(scenes::kGameScene);
-        Frame(3);
+        OpenGame(kSize);
+        if (HasFatalFailure()) return;
         gift = runner.scene()->FindObjectOfType<FreeGift>(true);
         rating = runner.scene()->FindObjectOfType<RatingGame>(true);
         ASSERT_NE(gift, nullptr);
         ASSERT_NE(rating, nullptr);
     }
-    void TearDown() override { Settings::setPath(Settings::defaultPath()); }
-
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            runner.Step(1.0f / 60.0f);
-        image.read(runner.viewport());
-    }
-    Rect ScreenRectOf(const GameObject& o) {
-        UISystem& ui = runner.scene()->GetSystem<UISystem>();
-        ui.Layout();
-        for (const UISystem::Element& e : ui.elements())
-            if (e.rect && &e.rect->gameObject() == &o) return e.screenRect;
-        ADD_FAILURE() << "not laid out: " << o.name();
-        return Rect();
-    }
     // A press and release with the mouse on the middle of a control.
     void ClickOn(const GameObject& control) {
-        const Vector2 at = ScreenRectOf(control).center();
+        const Vector2 at = LaidOutRectOf(control).center();
         for (Uint32 type :
              {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
             SDL_Event e = SyntheticMouse(runner, type, at);
@@ -84,9 +60,6 @@ protected:
         return pred();
     }
 
-    TempFolder folder;
-    DesktopRunner runner;
-    FrameImage image;
     FreeGift* gift = nullptr;
     RatingGame* rating = nullptr;
 };
@@ -100,7 +73,7 @@ TEST_F(GiftDesktop, TheCardsAreDrawnAndPressedWithTheMouseAndAClaimedCardGoes) {
                                                gift->panelGiftIg.get()};
     std::vector<Rect> places;
     for (size_t i = 0; i < cards.size(); ++i) {
-        places.push_back(ScreenRectOf(*cards[i]));
+        places.push_back(LaidOutRectOf(*cards[i]));
         EXPECT_LE(ColourDistance(InsideTop(places[i]), Rgb(cfg::kGiftCards[i].color)), 3) << cards[i]->name();
     }
 
@@ -127,7 +100,7 @@ TEST_F(GiftDesktop, TheRatingPromptIsDrawnAndLaterClosesItWithTheMouse) {
     rating->Invoke("ShowRating", 0.0f);
     ASSERT_TRUE(RunUntil([&] { return rating->panelRating->activeSelf(); }, 1.0f));
     Frame();
-    const Rect rate = ScreenRectOf(rating->buttonRating->gameObject());
+    const Rect rate = LaidOutRectOf(rating->buttonRating->gameObject());
     EXPECT_LE(ColourDistance(image.at(Vector2(rate.x + 8, rate.center().y)), Rgb(cfg::kRatingButtonBack)), 3);
     ClickOn(rating->buttonLater->gameObject());
     EXPECT_FALSE(rating->panelRating->activeSelf());

@@ -1,6 +1,6 @@
 // Both layouts of the game scene drawn offscreen: the window turns with the chosen orientation and
 // the HUD sits where each layout puts it. The pictures are kept in the test's folder while it runs.
-#include "FrameImage.h"
+#include "GameWindowTest.h"
 #include "core/BottomNavigation.h"
 #include "core/GameVariable.h"
 #include "platform/TempFolder.h"
@@ -24,31 +24,15 @@ namespace {
 constexpr glm::ivec2 kLandscape(960, 540);
 constexpr glm::ivec2 kPortrait(540, 960);
 
-class OrientationDesktop : public testing::Test {
+class OrientationDesktop : public GameWindowTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        Settings::setPath(folder / "settings.json");
-        WindowConfig config;
-        config.width = kLandscape.x;
-        config.height = kLandscape.y;
-        config.targetFrameRate = 0;
-        ASSERT_TRUE(runner.open(config)) << runner.error();
-        SaveLibrary::current().setFolder(folder.path());
-        scenes::AddScenesToBuild(runner.world().scenes());
-        runner.Load(scenes::kGameScene);
-        Frame(3);
+        OpenGame(kLandscape);
+        if (HasFatalFailure()) return;
         setting = FindObjectOfType<SettingGame>();
         nav = FindObjectOfType<BottomNavigation>();
         ASSERT_NE(setting, nullptr);
         ASSERT_NE(nav, nullptr);
-    }
-    void TearDown() override { Settings::setPath(Settings::defaultPath()); }
-
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            runner.Step(1.0f / 60.0f);
-        image.read(runner.viewport());
     }
     Rect ScreenRectOf(GameObject& o) { return o.GetComponent<RectTransform>()->screenRect(); }
     // Active or not.
@@ -100,9 +84,6 @@ protected:
         Frame();
     }
 
-    TempFolder folder;
-    DesktopRunner runner;
-    FrameImage image;
     SettingGame* setting = nullptr;
     BottomNavigation* nav = nullptr;
 };
