@@ -6,7 +6,6 @@
 #include "platform/Engine.h"
 #include "platform/Save.h"
 
-#include <deque>
 
 class AudioManager;
 
@@ -23,7 +22,7 @@ public:
     engine::Ref<engine::VirtualCamera> visitCamera;
     engine::Prefab pointerArrow;
     bool changeCamera = false;
-    std::deque<engine::Ref<engine::GameObject>> antrianGantiKamera;
+    engine::Queue<engine::Ref<engine::GameObject>> antrianGantiKamera;
     engine::Ref<AudioManager> audioManager;
     engine::Ref<engine::GameObject> tempatKopi;
     engine::Ref<engine::GameObject> tempatTisu;

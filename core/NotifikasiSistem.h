@@ -5,7 +5,6 @@
 #include "platform/Engine.h"
 #include "platform/UI.h"
 
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,7 @@ public:
     // Registers before the save load, as every service does; its Awake reads nothing.
     static constexpr int kExecutionOrder = -2000;
 
-    std::deque<std::string> _antrianNotifikasi;
+    engine::Queue<std::string> _antrianNotifikasi;
     engine::Ref<engine::Text> textNotifikasi;
     engine::Ref<engine::GameObject> panelNotifikasi;
     engine::Ref<engine::Image> imageNotifikasi;

@@ -4,7 +4,6 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +18,7 @@ public:
     engine::Ref<NotifikasiSistem> notifikasiSistem;
     engine::Ref<GameVariable> gameVariable;
     engine::Ref<engine::GameObject> backpack;
-    std::deque<engine::Ref<engine::GameObject>> listAntrian;
+    engine::Queue<engine::Ref<engine::GameObject>> listAntrian;
     std::vector<engine::Ref<engine::GameObject>> listItemPickup;
     float increaseY = 0.3f;
     float posisiY = 0;
@@ -35,4 +34,7 @@ public:
     void RemoveItem(engine::GameObject& item);
     // The top placed item, for the caller to move and destroy; null when nothing is placed.
     engine::GameObject* RemoveSampah();
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> restack_;
 };

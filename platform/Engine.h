@@ -8,6 +8,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/Queue.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"

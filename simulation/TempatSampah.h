@@ -6,7 +6,6 @@
 #include "platform/Physics.h"
 #include "platform/UI.h"
 
-#include <deque>
 
 class AudioManager;
 class CoinSpawner;
@@ -20,7 +19,7 @@ public:
     engine::Ref<engine::GameObject> posisiSpawmCoin;
     engine::Ref<engine::GameObject> posisiTriggerSampah;
     engine::Ref<engine::Image> imageFillProgressSampah;
-    std::deque<engine::Ref<engine::GameObject>> listAntrian;
+    engine::Queue<engine::Ref<engine::GameObject>> listAntrian;
     engine::Ref<PlayerPickup> playerPickup;
     float currentTime = 0;
     float currentTimeFirstEnter = 0;

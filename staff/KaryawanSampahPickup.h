@@ -6,7 +6,6 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 
-#include <deque>
 #include <vector>
 
 class KaryawanBersihBersih;
@@ -19,7 +18,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ListItemSampah;
     engine::Ref<KaryawanBersihBersih> karyawanBersihBersih;
     // Handed over, not yet placed.
-    std::deque<engine::Ref<engine::GameObject>> listAntrian;
+    engine::Queue<engine::Ref<engine::GameObject>> listAntrian;
     float increaseY = 0.3f;
     // The local height of the highest placed item; before any, the base height.
     float posisiY = 0;

@@ -3,7 +3,6 @@
 // 0.3 above the last; items go out by tag, the first from the bottom, and the rest restack.
 #include "platform/Engine.h"
 
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +16,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ListItemTisu;
     engine::Ref<KaryawanTisu> karyawanTisu;
     // Handed over, not yet placed.
-    std::deque<engine::Ref<engine::GameObject>> listAntrian;
+    engine::Queue<engine::Ref<engine::GameObject>> listAntrian;
     float increaseY = 0.3f;
     // The local height of the highest placed item; before any, the base height.
     float posisiY = 0;
@@ -36,4 +35,6 @@ public:
 
 private:
     KaryawanTisu* Pemilik();
+
+    std::vector<engine::Ref<engine::GameObject>> restack_;
 };

@@ -3,7 +3,6 @@
 // then once a second, and goes to the nearest free cleaner.
 #include "platform/Engine.h"
 
-#include <deque>
 #include <vector>
 
 class GameVariable;
@@ -13,7 +12,7 @@ class Mainan;
 class ManagerKaryawanCleaner : public engine::Component {
 public:
     engine::Ref<GameVariable> gameVariable;
-    std::deque<engine::Ref<engine::GameObject>> antrianMainanKotor;
+    engine::Queue<engine::Ref<engine::GameObject>> antrianMainanKotor;
     // GameVariable's own list of every cleaner, hired or not.
     std::vector<engine::Ref<KaryawanBersihBersih>>* listKaryawan = nullptr;
     // The stations as found at start, for the subscriptions.

@@ -4,7 +4,6 @@
 // A request is tried at once and then once a second, and goes to the nearest free employee.
 #include "platform/Engine.h"
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,9 @@ public:
     static constexpr int kExecutionOrder = -2000;
 
     engine::Ref<GameVariable> gameVariable;
-    std::deque<engine::Ref<engine::GameObject>> antrianTisu;
+    engine::Queue<engine::Ref<engine::GameObject>> antrianTisu;
     // In step with antrianTisu: the n-th id belongs to the n-th unit.
-    std::deque<std::string> antrianId;
+    engine::Queue<std::string> antrianId;
     // Set exactly while requests wait; a search routine runs meanwhile.
     bool mencariKaryawanYangKosong = false;
     // GameVariable's own list of every employee of the kind, hired or not.
