@@ -68,10 +68,12 @@ void PlayerPickup::RemoveItem(GameObject& item) {
     Destroy(&item);
 
     // The rest go round again from the bottom, one per frame, closing the gap.
-    std::vector<Ref<GameObject>> rest;
-    rest.swap(listItemPickup);
-    for (auto& other : rest)
+    // The restack list keeps its room between restacks, so a warm stack allocates nothing.
+    restack_.clear();
+    restack_.swap(listItemPickup);
+    for (auto& other : restack_)
         if (other) Pickup(*other);
+    restack_.clear();
 }
 
 GameObject* PlayerPickup::RemoveSampah() {

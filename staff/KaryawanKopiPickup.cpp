@@ -61,13 +61,15 @@ void KaryawanKopiPickup::RemoveItem(GameObject& item) {
 
     // The rest go round again from the bottom, one per frame, closing the gap; items still waiting
     // queue up behind them, so the count matches what the stack holds.
-    std::vector<Ref<GameObject>> rest;
-    rest.swap(ListItemKopi);
+    // The restack list keeps its room between restacks, so a warm stack allocates nothing.
+    restack_.clear();
+    restack_.swap(ListItemKopi);
     for (auto& waiting : listAntrian)
-        rest.push_back(waiting);
+        restack_.push_back(waiting);
     listAntrian.clear();
-    for (auto& other : rest)
+    for (auto& other : restack_)
         if (other) Pickup(*other);
+    restack_.clear();
 }
 
 bool KaryawanKopiPickup::IsItem(std::string_view tags) const {
