@@ -20,6 +20,9 @@ void Mainan::Start() {
     levelMainan = GetComponent<LevelMainan>();
     if (!komponen) komponen = &komponenScene_;
     CekKomponen(*komponen, "komponen");
+    // Room for a mess of every part, made once rather than at the first mess.
+    posisiAwal_.reserve(komponen->size());
+    rotationTweens.reserve(komponen->size());
     if (!boxCollider) Debug::LogError("Mainan {}: no boxCollider for the trash", gameObject().name());
     OnAktif.Invoke();
 }

@@ -1,16 +1,22 @@
 #include "core/GameVariable.h"
 #include "core/PlayerController.h"
 #include "scenes/SceneList.h"
+#include "simulation/NpcPelanggan.h"
 #include "support/AllocationCounter.h"
+#include "support/FullCafe.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
+#include "platform/Save.h"
+#include "platform/Settings.h"
+#include "platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 TEST(GameSceneFrames, WalkingThroughTheCafeAllocatesNothingOnceWarm) {
     engine::HeadlessRunner r;
@@ -24,4 +30,58 @@ TEST(GameSceneFrames, WalkingThroughTheCafeAllocatesNothingOnceWarm) {
     r.Run(5.0f);
     EXPECT_EQ(engine::AllocationCounter::count() - before, 0);
     EXPECT_EQ(GameVariable::Instance->coin, 0.0f);
+}
+
+// The fully bought café running by itself: customers come and go, staff work, piles are laid. Frames
+// that create and destroy nothing (after one that did not either) allocate nothing but for the rare
+// one-off; the frames that do create or destroy may.
+TEST(GameSceneFrames, TheBusyCafeAllocatesOnlyInFramesThatCreateOrDestroy) {
+    TempFolder folder;
+    engine::Settings::setPath(folder / "settings.json");
+    support::WriteFullCafeSave(folder.path());
+    {
+        engine::HeadlessRunner r;
+        // The runner starts on a save folder of its own.
+        engine::SaveLibrary::current().setFolder(folder.path());
+        scenes::AddScenesToBuild(r.world().scenes());
+        r.Load(scenes::kGameScene);
+        // Past the first saves and the first mess at every station.
+        r.Run(150.0f);
+        ASSERT_TRUE(GameVariable::Instance->KaryawanKasir) << "the cashier hired by its zone";
+        ASSERT_GT(r.scene().FindObjectsOfType<NpcPelanggan>().size(), 3u);
+        std::vector<const engine::Object*> before, after;
+        before.reserve(1 << 15);
+        after.reserve(1 << 15);
+        const auto list = [&r](std::vector<const engine::Object*>& out) {
+            out.clear();
+            for (const auto& o : r.scene().objects()) {
+                out.push_back(o.get());
+                for (const auto& c : o->components())
+                    out.push_back(c.get());
+            }
+        };
+        list(before);
+        bool lastQuiet = false;
+        int quiet = 0, allocatingQuiet = 0;
+        // Short of the first cloud upload at 300 s, which builds its request.
+        for (int frame = 0; frame < 120 * 60; ++frame) {
+            engine::AllocationCounter::start();
+            r.Step();
+            const long n = engine::AllocationCounter::stop();
+            list(after);
+            const bool same = after == before;
+            if (same && lastQuiet) {
+                ++quiet;
+                allocatingQuiet += n > 0 ? 1 : 0;
+            }
+            lastQuiet = same;
+            std::swap(before, after);
+        }
+        EXPECT_GT(quiet, 5000);
+        // What is left is one-off: a list reaching a new longest, an advert loaded, a log line. Churn
+        // (a container that frees and allocates as it cycles) shows in a frame of every event.
+        EXPECT_LE(allocatingQuiet, quiet / 400)
+            << "of " << quiet << " frames that created and destroyed nothing";
+    }
+    engine::Settings::setPath(engine::Settings::defaultPath());
 }
