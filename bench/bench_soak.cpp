@@ -1,7 +1,8 @@
 // The soak hour: the fully bought café, every employee hired, run headless for one simulated hour
 // with nobody at the controls, watched for the soak's invariants as it goes (see SoakWatch). Prints
 // the wall time and the invariants' findings; exits non-zero on a fault. `--minutes N` runs N;
-// `--write-save DIR` only writes the fully bought café's save into DIR (for a picture of it).
+// `--write-save DIR` only writes the fully bought café's save into DIR (for a picture of it), with
+// `--coin N`, `--gem N` and `--camera-distance N` as that player's wallet and camera setting.
 #include "core/SaveGame.h"
 #include "scenes/SceneList.h"
 #include "support/FullCafe.h"
@@ -23,14 +24,21 @@
 int main(int argc, char** argv) {
     using namespace engine;
     double minutes = 60;
+    const char* saveOnly = nullptr;
+    support::PictureState picture;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::atof(argv[i + 1]);
-        if (std::strcmp(argv[i], "--write-save") == 0) {
-            std::error_code ec;
-            std::filesystem::create_directories(argv[i + 1], ec);
-            support::WriteFullCafeSave(argv[i + 1]);
-            return 0;
-        }
+        if (std::strcmp(argv[i], "--write-save") == 0) saveOnly = argv[i + 1];
+        if (std::strcmp(argv[i], "--coin") == 0) picture.coin = std::strtof(argv[i + 1], nullptr);
+        if (std::strcmp(argv[i], "--gem") == 0) picture.gem = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--camera-distance") == 0)
+            picture.cameraDistance = std::strtof(argv[i + 1], nullptr);
+    }
+    if (saveOnly) {
+        std::error_code ec;
+        std::filesystem::create_directories(saveOnly, ec);
+        support::WriteFullCafeSave(saveOnly, picture);
+        return 0;
     }
 
     std::string pattern = (std::filesystem::temp_directory_path() / "bench-soak-XXXXXX").string();

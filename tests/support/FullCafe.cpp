@@ -1,11 +1,14 @@
 #include "support/FullCafe.h"
 
 #include "core/AktifasiKasir.h"
+#include "core/ChangeCamera.h"
 #include "core/GameVariable.h"
 #include "core/LevelSistem.h"
 #include "core/ObjektifMisi.h"
 #include "core/SaveGame.h"
+#include "core/Tralis.h"
 #include "scenes/SceneList.h"
+#include "services/SettingGame.h"
 #include "simulation/NpcSpawner.h"
 
 #include "platform/Engine.h"
@@ -14,7 +17,7 @@
 
 namespace support {
 
-void WriteFullCafeSave(const std::filesystem::path& folder) {
+void WriteFullCafeSave(const std::filesystem::path& folder, const PictureState& picture) {
     using namespace engine;
     // Built and created, but not a frame run: every saved field holds the scene's own default, and
     // the zones' prices are those the stations' level tables gave them.
@@ -37,6 +40,21 @@ void WriteFullCafeSave(const std::filesystem::path& folder) {
         level->currentProgress = 0;
     }
     if (NpcSpawner* spawner = scene.FindObjectOfType<NpcSpawner>(true)) spawner->firstSpawn = true;
+    // Such a player has long seen the gate roll up and every supply place shown twice.
+    for (Tralis* gate : scene.FindObjectsOfType<Tralis>(true))
+        gate->firstOpen = true;
+    if (ChangeCamera* visits = scene.FindObjectOfType<ChangeCamera>(true)) {
+        for (int* shown : {&visits->jumlahTempatKopi, &visits->jumlahTempatTisu, &visits->jumlahTempatBantal,
+                           &visits->jumlahTempatCola, &visits->jumlahTempatMie, &visits->jumlahTempatBoneka})
+            *shown = 2;
+    }
+    if (GameVariable* wallet = scene.FindObjectOfType<GameVariable>(true)) {
+        wallet->coin = picture.coin;
+        wallet->gem = picture.gem;
+    }
+    if (SettingGame* setting = scene.FindObjectOfType<SettingGame>(true);
+        setting && picture.cameraDistance > 0)
+        setting->cameraDistance = picture.cameraDistance;
     SceneSaver::SaveAll(scene, SaveGame::kFile);
 }
 

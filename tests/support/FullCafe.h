@@ -1,14 +1,23 @@
 #pragma once
 // A player who has bought everything, as a save file: every build zone paid in full and bought
-// (stations, facilities, supply points, every hire zone), every objective done and the player at
-// the top level. Written by the game's own saver from the freshly built scene, so the game scene
-// loaded from it opens the café through its own restore of bought zones and hires every employee.
+// (stations, facilities, supply points, every hire zone), every objective done, the player at the
+// top level, and the gate's first opening and the supply places' visits long seen. Written by the
+// game's own saver from the freshly built scene, so the game scene loaded from it opens the café
+// through its own restore of bought zones and hires every employee.
 #include <filesystem>
 
 namespace support {
 
+// What a picture of that café keeps beside it: the money the player has left and the camera
+// distance chosen in the settings (0 keeps the game's default).
+struct PictureState {
+    float coin = 0;
+    int gem = 0;
+    float cameraDistance = 0;
+};
+
 // Writes the game scene's save file into `folder`.
-void WriteFullCafeSave(const std::filesystem::path& folder);
+void WriteFullCafeSave(const std::filesystem::path& folder, const PictureState& picture = {});
 
 // Until the cashier's hire zone is in the scene, its flag is set as that zone's event would.
 void HireCashierWithoutZone();
