@@ -1,5 +1,5 @@
 // A new save played by the scripted player, through the joystick and the HUD alone.
-#include "scenes/ScriptedPlayer.h"
+#include "support/ScriptedPlayer.h"
 
 #include "core/GameVariable.h"
 #include "core/LevelSistem.h"

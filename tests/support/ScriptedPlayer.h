@@ -1,11 +1,11 @@
 #pragma once
 // A player for tests: plays the running game scene through injected input alone, the on-screen
 // joystick to walk and clicks on the HUD, choosing each chore from what the café shows, as a person
-// would: close a panel that covers the café, catch a thief, wake a sleeper or stop a smoker, take
-// the cashier's customer, bring what was ordered or refill an empty unit with what it carries, buy
-// what is offered and affordable (the open objective's zone first, staff last), fetch what is
-// wanted, clean a station, bin the trash, pick up the money lying about, and otherwise wait at the
-// desk.
+// would: close a panel that covers the café (an advert once it has paid, the lucky wheel once spun),
+// catch a thief, wake a sleeper or stop a smoker, take the cashier's customer, bring what was
+// ordered or refill an empty unit with what it carries, buy what is offered and affordable (the open
+// objective's zone first, staff last), fetch what is wanted, clean a station, bin the trash, take an
+// advert offer standing in the café, pick up the money lying about, and otherwise wait at the desk.
 #include "platform/Engine.h"
 #include "platform/Headless.h"
 #include "platform/UI.h"
@@ -15,6 +15,7 @@
 #include <vector>
 
 class AktifasiKasir;
+class FreeGift;
 class GameVariable;
 class LevelSistem;
 class Mainan;
@@ -39,7 +40,13 @@ public:
         int binned = 0;
         int refilled = 0;
         int thieves = 0;
+        int offers = 0;
+        // Adverts watched until they paid, and lucky wheels spun.
+        int adverts = 0;
+        int spins = 0;
         int gaveUp = 0;
+        // Frames on which something the player knows no way past covered the café.
+        int covered = 0;
         // The lowest the wallet has read at any frame.
         float lowestCoin = 0;
     };
@@ -78,6 +85,7 @@ private:
         Fetch,
         Clean,
         Bin,
+        Offer,
         Pile,
         Wait
     };
@@ -124,6 +132,7 @@ private:
     std::vector<engine::Ref<TriggerUpgradeMainan>> pads_;
     std::vector<engine::Ref<UnitFasilitas>> units_;
     std::vector<engine::Ref<Mainan>> stations_;
+    engine::Ref<FreeGift> gift_;
     std::vector<engine::Ref<engine::GameObject>> supply_;
     std::vector<std::string> supplyTags_;
 

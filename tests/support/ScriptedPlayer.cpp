@@ -1,4 +1,4 @@
-#include "scenes/ScriptedPlayer.h"
+#include "support/ScriptedPlayer.h"
 
 #include "core/AktifasiKasir.h"
 #include "core/Coin3D.h"
@@ -6,6 +6,9 @@
 #include "core/LevelSistem.h"
 #include "core/ObjektifMisi.h"
 #include "core/PlayerPickup.h"
+#include "services/FreeGift.h"
+#include "services/IklanController.h"
+#include "services/TriggerIklan.h"
 #include "simulation/KopiSpawner.h"
 #include "simulation/Mainan.h"
 #include "simulation/MejaKasirTrigger.h"
@@ -19,6 +22,7 @@
 #include "simulation/UnitToilet.h"
 #include "staff/Maling.h"
 
+#include "platform/Ads.h"
 #include "platform/Navigation.h"
 #include "platform/Physics.h"
 #include "platform/UI.h"
@@ -62,6 +66,18 @@ bool Waiting(const NpcPelanggan& c) {
     return c.tidur || c.rokok;
 }
 
+bool Shown(const Ref<GameObject>& o) {
+    return o && o->activeInHierarchy();
+}
+
+GameObject* Descendant(GameObject& root, std::string_view name) {
+    for (Transform* child : root.transform().children()) {
+        if (child->gameObject().name() == name) return &child->gameObject();
+        if (GameObject* found = Descendant(child->gameObject(), name)) return found;
+    }
+    return nullptr;
+}
+
 bool Empty(const UnitFasilitas& u) {
     if (const auto* t = dynamic_cast<const UnitToilet*>(&u)) return t->tisuHabis;
     if (const auto* k = dynamic_cast<const UnitKasur*>(&u)) return k->bantalHabis;
@@ -98,6 +114,7 @@ ScriptedPlayer::ScriptedPlayer(HeadlessRunner& runner) : r_(runner) {
         supply_.emplace_back(&t->gameObject());
         supplyTags_.push_back(t->tisu.name);
     }
+    gift_ = s.FindObjectOfType<FreeGift>(true);
     if (game_) tally_.lowestCoin = game_->coin;
 }
 
@@ -189,6 +206,7 @@ Vector3 ScriptedPlayer::Spot() const {
     case Kind::Fetch:
     case Kind::Refill:
     case Kind::Zone:
+    case Kind::Offer:
     case Kind::Pad: {
         if (!t) return At();
         // The volume's middle may lie in the furniture: stand on the nearest walkable point.
@@ -326,6 +344,10 @@ void ScriptedPlayer::Choose() {
 
     if ((CarriesTrash() || Full()) && bin()) return;
 
+    // An offer is taken by standing on it until it goes; it may pay, through its advert.
+    for (TriggerIklan* offer : s.FindObjectsOfType<TriggerIklan>())
+        if (!offer->putarIklan && Set(Kind::Offer, &offer->gameObject())) return;
+
     std::vector<Coin3D*> piles = s.FindObjectsOfType<Coin3D>();
     for (int tries = 0; tries < 3; ++tries)
         if (Coin3D* p = nearest(piles, [](const Coin3D&) { return true; }))
@@ -371,6 +393,7 @@ bool ScriptedPlayer::Done() const {
         return !u || !Empty(*u) || !Carries(chore_.tag);
     }
     case Kind::Pile:
+    case Kind::Offer:
         return !t;
     case Kind::Zone: {
         const AktifasiKasir* z = t ? t->GetComponent<AktifasiKasir>() : nullptr;
@@ -392,7 +415,7 @@ std::string ScriptedPlayer::Doing() const {
     static const char* const names[] = {"nothing",  "a panel",    "a thief",  "a sleeper or smoker",
                                         "the desk", "a delivery", "a refill", "a zone",
                                         "a pad",    "fetching",   "cleaning", "the bin",
-                                        "a pile",   "waiting"};
+                                        "an offer", "a pile",     "waiting"};
     std::string text = names[static_cast<int>(chore_.kind)];
     if (chore_.target) text += " " + chore_.target->name();
     if (!chore_.tag.empty()) text += " (" + chore_.tag + ")";
@@ -433,7 +456,15 @@ void ScriptedPlayer::Walk(const Vector3& to) {
     const Vector2 d(path_.front().x - at.x, path_.front().z - at.z);
     if (glm::length(d) < 1e-4f) return;
     if (!held_) {
-        // A press on the café where nothing of the HUD lies, then the drag.
+        // A press on the café where nothing of the HUD lies, then the drag. Anything else over that
+        // spot (the last frame's layout may name objects gone since: laid out again first) would take
+        // the press, so the player waits instead.
+        UISystem& ui = r_.scene().GetSystem<UISystem>();
+        ui.Layout();
+        if (ui.Raycast(anchor_)) {
+            ++tally_.covered;
+            return;
+        }
         r_.input().SetPointer(anchor_, true);
         held_ = true;
         return;
@@ -444,17 +475,40 @@ void ScriptedPlayer::Walk(const Vector3& to) {
 
 bool ScriptedPlayer::PanelToClick() {
     const GameObject* control = nullptr;
+    // Waiting for something on screen to finish: the hands leave the joystick.
+    const auto wait = [&] {
+        Release();
+        return true;
+    };
+    AdService* ads = AdService::Instance.get();
+    IklanController* offers = IklanController::Instance.get();
     if (level_ && level_->panelTerbuka()) {
         for (const Ref<GameObject>& b : {level_->button, level_->button2})
             if (b && b->activeInHierarchy()) control = b.get();
         // Its buttons show a moment after the panel: wait for them.
-        if (!control) {
-            Release();
-            return true;
-        }
+        if (!control) return wait();
     } else if (misi_ && misi_->panelPeringatan && misi_->panelPeringatan->activeInHierarchy() &&
                misi_->buttonMulaiObjektif) {
         control = &misi_->buttonMulaiObjektif->gameObject();
+    } else if (ads && ads->panel() && ads->panel()->activeInHierarchy()) {
+        // An advert closed before its countdown ends pays nothing: sit it out.
+        if (!ads->countdownText() || ads->countdownText()->text != "Reward earned" || !ads->closeButton())
+            return wait();
+        control = &ads->closeButton()->gameObject();
+        ++tally_.adverts;
+    } else if (offers && Shown(offers->panelInvestor)) {
+        control = Descendant(*offers->panelInvestor, "ButtonAccept");
+    } else if (offers && (Shown(offers->panelSpinWheel) || Shown(offers->panelSpinWheel2))) {
+        // The wheel on screen is spun once; its panel closes by itself after the win shows.
+        WheelControl* wheel =
+            (Shown(offers->panelSpinWheel) ? offers->wheelControl : offers->wheelControl2).get();
+        if (!wheel || !wheel->spinButton() || !wheel->spinButton()->interactable) return wait();
+        control = &wheel->spinButton()->gameObject();
+        ++tally_.spins;
+    } else if (gift_ && Shown(gift_->panelReward) && gift_->buttonClaimReward) {
+        control = &gift_->buttonClaimReward->gameObject();
+    } else if (gift_ && Shown(gift_->panelGift)) {
+        control = Descendant(*gift_->panelGift, "ButtonClose");
     }
     if (!control) return false;
     Release();
@@ -508,6 +562,9 @@ void ScriptedPlayer::Step() {
                     break;
                 case Kind::Pile:
                     ++tally_.piles;
+                    break;
+                case Kind::Offer:
+                    ++tally_.offers;
                     break;
                 case Kind::Zone:
                     if (const auto* z =
