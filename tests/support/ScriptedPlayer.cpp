@@ -1,11 +1,14 @@
 #include "support/ScriptedPlayer.h"
 
 #include "core/AktifasiKasir.h"
+#include "core/BottomNavigation.h"
 #include "core/Coin3D.h"
 #include "core/GameVariable.h"
 #include "core/LevelSistem.h"
+#include "core/NavigasiSkill.h"
 #include "core/ObjektifMisi.h"
 #include "core/PlayerPickup.h"
+#include "core/SkillPlayer.h"
 #include "services/FreeGift.h"
 #include "services/IklanController.h"
 #include "services/TriggerIklan.h"
@@ -21,6 +24,7 @@
 #include "simulation/UnitMesinCapit.h"
 #include "simulation/UnitToilet.h"
 #include "staff/Maling.h"
+#include "staff/SkillKaryawan.h"
 
 #include "platform/Ads.h"
 #include "platform/Navigation.h"
@@ -48,6 +52,9 @@ constexpr float kSkipFor = 20.0f;
 // How often a walk plans its way again, and how often an urgent chore may cut in.
 constexpr float kReplan = 1.5f;
 constexpr int kLookAround = 12;
+// How often the upgrade tab is looked in on once everything is bought, and the longest a look takes.
+constexpr float kShopEvery = 60.0f;
+constexpr float kMaxShop = 20.0f;
 
 float Flat(const Vector3& a, const Vector3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -115,6 +122,20 @@ ScriptedPlayer::ScriptedPlayer(HeadlessRunner& runner) : r_(runner) {
         supplyTags_.push_back(t->tisu.name);
     }
     gift_ = s.FindObjectOfType<FreeGift>(true);
+    if (const BottomNavigation* nav = s.FindObjectOfType<BottomNavigation>(true)) {
+        cafeTab_ = Descendant(nav->gameObject(), "ButtonCafe");
+        upgradeTab_ = Descendant(nav->gameObject(), "ButtonSkill");
+        if (nav->listPanelNav.size() > BottomNavigation::skillTab)
+            upgradePanel_ = nav->listPanelNav[BottomNavigation::skillTab];
+    }
+    if (NavigasiSkill* sub = s.FindObjectOfType<NavigasiSkill>(true)) {
+        subTabs_[0] = Descendant(sub->gameObject(), "ButtonPlayer");
+        subTabs_[1] = Descendant(sub->gameObject(), "ButtonKaryawan");
+    }
+    for (SkillPlayer* p : s.FindObjectsOfType<SkillPlayer>(true))
+        if (p->buttonUpgrade) upgradeButtons_.push_back(p->buttonUpgrade);
+    for (SkillKaryawan* k : s.FindObjectsOfType<SkillKaryawan>(true))
+        if (k->buttonUpgrade) upgradeButtons_.push_back(k->buttonUpgrade);
     if (game_) tally_.lowestCoin = game_->coin;
 }
 
@@ -333,6 +354,10 @@ void ScriptedPlayer::Choose() {
         if (CarriesTrash() ? bin() : Set(Kind::Fetch, from, wanted)) return;
     }
 
+    // An offer is taken by standing on it until it goes; it may pay, through its advert.
+    for (TriggerIklan* offer : s.FindObjectsOfType<TriggerIklan>())
+        if (!offer->putarIklan && Set(Kind::Offer, &offer->gameObject())) return;
+
     std::vector<Mainan*> dirty;
     for (const Ref<Mainan>& m : stations_)
         if (m && m->gameObject().activeInHierarchy() &&
@@ -343,10 +368,6 @@ void ScriptedPlayer::Choose() {
             if (Set(Kind::Clean, &m->gameObject())) return;
 
     if ((CarriesTrash() || Full()) && bin()) return;
-
-    // An offer is taken by standing on it until it goes; it may pay, through its advert.
-    for (TriggerIklan* offer : s.FindObjectsOfType<TriggerIklan>())
-        if (!offer->putarIklan && Set(Kind::Offer, &offer->gameObject())) return;
 
     std::vector<Coin3D*> piles = s.FindObjectsOfType<Coin3D>();
     for (int tries = 0; tries < 3; ++tries)
@@ -509,12 +530,57 @@ bool ScriptedPlayer::PanelToClick() {
         control = &gift_->buttonClaimReward->gameObject();
     } else if (gift_ && Shown(gift_->panelGift)) {
         control = Descendant(*gift_->panelGift, "ButtonClose");
+    } else if (shopStep_ >= 0) {
+        control = Shopping();
     }
     if (!control) return false;
     Release();
     clicking_ = const_cast<GameObject*>(control);
     clickPhase_ = 0;
     return true;
+}
+
+// The next click of a look at the upgrade tab: open it, buy on the player's tab what can be bought,
+// then on the staff's, and back to the café. Null once the look is over.
+GameObject* ScriptedPlayer::Shopping() {
+    const bool open = Shown(upgradePanel_);
+    if (played_ - shopSince_ > kMaxShop && shopStep_ < 5) shopStep_ = 5;
+    for (;;) {
+        switch (shopStep_) {
+        case 0:
+            shopStep_ = 1;
+            if (!open && upgradeTab_) return upgradeTab_.get();
+            continue;
+        case 1:
+        case 3: {
+            // The player's tab at step 1, the staff's at 3; each is bought from at the step after.
+            if (!open) {
+                shopStep_ = 5;
+                continue;
+            }
+            GameObject* tab = subTabs_[static_cast<size_t>(shopStep_ / 2)].get();
+            ++shopStep_;
+            if (tab) return tab;
+            continue;
+        }
+        case 2:
+        case 4:
+            for (const Ref<Button>& b : upgradeButtons_)
+                if (b && b->gameObject().activeInHierarchy() && b->interactable) {
+                    ++tally_.upgrades;
+                    return &b->gameObject();
+                }
+            ++shopStep_;
+            continue;
+        case 5:
+            shopStep_ = 6;
+            if (open && cafeTab_) return cafeTab_.get();
+            continue;
+        default:
+            shopStep_ = -1;
+            return nullptr;
+        }
+    }
 }
 
 void ScriptedPlayer::Click(const GameObject& control) {
@@ -583,6 +649,11 @@ void ScriptedPlayer::Step() {
                 }
             }
             std::erase_if(skipped_, [&](const auto& s) { return s.second <= played_ || !s.first; });
+            if (played_ >= nextShop_ && upgradePanel_ && EverythingBought()) {
+                shopStep_ = 0;
+                shopSince_ = played_;
+                nextShop_ = played_ + kShopEvery;
+            }
             Choose();
         } else if (frame_ % kLookAround == 0 && chore_.kind > Kind::Attend) {
             // A thief, a sleeper or the cashier's customer cannot wait for the chore at hand.

@@ -6,10 +6,12 @@
 // ordered or refill an empty unit with what it carries, buy what is offered and affordable (the open
 // objective's zone first, staff last), fetch what is wanted, clean a station, bin the trash, take an
 // advert offer standing in the café, pick up the money lying about, and otherwise wait at the desk.
+// Once every zone is bought it looks in on the upgrade tab every minute and buys what it can.
 #include "platform/Engine.h"
 #include "platform/Headless.h"
 #include "platform/UI.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +46,8 @@ public:
         // Adverts watched until they paid, and lucky wheels spun.
         int adverts = 0;
         int spins = 0;
+        // Upgrade levels bought on the upgrade tab.
+        int upgrades = 0;
         int gaveUp = 0;
         // Frames on which something the player knows no way past covered the café.
         int covered = 0;
@@ -106,6 +110,7 @@ private:
     void Release();
     void Click(const engine::GameObject& control);
     bool PanelToClick();
+    engine::GameObject* Shopping();
 
     bool Carries(std::string_view tag) const;
     bool CarriesTrash() const;
@@ -133,6 +138,11 @@ private:
     std::vector<engine::Ref<UnitFasilitas>> units_;
     std::vector<engine::Ref<Mainan>> stations_;
     engine::Ref<FreeGift> gift_;
+    // The bottom bar's café and upgrade tabs, the upgrade tab's panel, its player and staff tabs,
+    // and every upgrade button on it.
+    engine::Ref<engine::GameObject> cafeTab_, upgradeTab_, upgradePanel_;
+    std::array<engine::Ref<engine::GameObject>, 2> subTabs_;
+    std::vector<engine::Ref<engine::Button>> upgradeButtons_;
     std::vector<engine::Ref<engine::GameObject>> supply_;
     std::vector<std::string> supplyTags_;
 
@@ -154,4 +164,8 @@ private:
     // A click in three frames: let the joystick go, press, release.
     engine::Ref<engine::GameObject> clicking_;
     int clickPhase_ = 0;
+    // The visit to the upgrade tab under way (its step; -1: none), its start, and when the next is due.
+    int shopStep_ = -1;
+    float shopSince_ = 0;
+    float nextShop_ = 0;
 };
