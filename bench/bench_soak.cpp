@@ -1,11 +1,13 @@
 // The soak hour: the fully bought café, every employee hired, run headless for one simulated hour
 // with nobody at the controls, watched for the soak's invariants as it goes (see SoakWatch). Prints
 // the wall time and the invariants' findings; exits non-zero on a fault. `--minutes N` runs N;
-// `--write-save DIR` only writes the fully bought café's save into DIR (for a picture of it), with
-// `--coin N`, `--gem N` and `--camera-distance N` as that player's wallet and camera setting.
+// `--player` puts the scripted player at the controls (and prints what it did); `--write-save DIR`
+// only writes the fully bought café's save into DIR (for a picture of it), with `--coin N`, `--gem N`
+// and `--camera-distance N` as that player's wallet and camera setting.
 #include "core/SaveGame.h"
 #include "scenes/SceneList.h"
 #include "support/FullCafe.h"
+#include "support/ScriptedPlayer.h"
 #include "support/SoakWatch.h"
 
 #include "platform/Engine.h"
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
     double minutes = 60;
     const char* saveOnly = nullptr;
     support::PictureState picture;
+    bool withPlayer = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--player") == 0) withPlayer = true;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--write-save") == 0) saveOnly = argv[i + 1];
@@ -62,13 +67,18 @@ int main(int argc, char** argv) {
         runner.Load(scenes::kGameScene);
         runner.Step();
         support::HireCashierWithoutZone();
+        std::unique_ptr<ScriptedPlayer> player;
+        if (withPlayer) player = std::make_unique<ScriptedPlayer>(runner);
         support::SoakWatch watch(runner);
         using Clock = std::chrono::steady_clock;
         const auto t0 = Clock::now();
         const double end = Time::timeAsDouble() + minutes * 60.0;
         long frames = 0;
         while (Time::timeAsDouble() < end) {
-            runner.Step();
+            if (player)
+                player->Step();
+            else
+                runner.Step();
             watch.Frame();
             ++frames;
         }
@@ -79,6 +89,16 @@ int main(int argc, char** argv) {
                     watch.customersSpawned(), watch.customersLeft(), watch.customersInside());
         std::printf("wallet: %+.2f (credits %.2f, debits %.2f)\n", watch.walletChange(), watch.credited(),
                     watch.debited());
+        if (player) {
+            const ScriptedPlayer::Tally& t = player->tally();
+            std::printf(
+                "player: piles %d, attended %d, delivered %d, cleaned %d, binned %d, refilled %d, "
+                "thieves %d, offers %d, adverts %d, spins %d, upgrades %d, zones %d, pads %d, clicks %d, "
+                "gave up %d, "
+                "covered %d frames; wallet at least %.2f\n",
+                t.piles, t.attended, t.delivered, t.cleaned, t.binned, t.refilled, t.thieves, t.offers,
+                t.adverts, t.spins, t.upgrades, t.zones, t.pads, t.clicks, t.gaveUp, t.covered, t.lowestCoin);
+        }
         std::printf("objects: at most %zu; per minute:", watch.maxObjects());
         for (size_t n : watch.objectsPerMinute())
             std::printf(" %zu", n);

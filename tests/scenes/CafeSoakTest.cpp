@@ -8,6 +8,7 @@
 #include "staff/Karyawan.h"
 #include "staff/KaryawanBersihBersih.h"
 #include "support/FullCafe.h"
+#include "support/ScriptedPlayer.h"
 #include "support/SoakWatch.h"
 
 #include "platform/Engine.h"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -31,6 +33,17 @@ namespace {
 
 // Long enough for every kind of visit to come round many times; the hour runs from bench_soak.
 constexpr float kSoakSeconds = 10 * 60;
+// With the player at the controls: past the first advert offers (four to seven minutes in).
+constexpr float kPlayedSoakSeconds = 8 * 60;
+
+// The most objects in any minute of the first half, and of the second.
+std::pair<size_t, size_t> EarlyAndLate(const std::vector<size_t>& perMinute) {
+    size_t early = 0, late = 0;
+    for (size_t m = 0; m < perMinute.size(); ++m)
+        (m < perMinute.size() / 2 ? early : late) =
+            std::max(m < perMinute.size() / 2 ? early : late, perMinute[m]);
+    return {early, late};
+}
 
 class CafeSoak : public ::testing::Test {
 protected:
@@ -91,14 +104,41 @@ TEST_F(CafeSoak, TheFullyBoughtCafeRunsOnItsOwnWithEveryInvariantHolding) {
     EXPECT_GT(watch.customersSpawned(), 40);
     EXPECT_GT(watch.customersLeft(), 30);
     // Bounded: after the first minutes the café holds no more objects than it did then.
-    const std::vector<size_t>& perMinute = watch.objectsPerMinute();
-    ASSERT_GE(perMinute.size(), 10u);
-    size_t early = 0, late = 0;
-    for (size_t m = 0; m < perMinute.size(); ++m)
-        (m < perMinute.size() / 2 ? early : late) =
-            std::max(m < perMinute.size() / 2 ? early : late, perMinute[m]);
+    ASSERT_GE(watch.objectsPerMinute().size(), 10u);
+    const auto [early, late] = EarlyAndLate(watch.objectsPerMinute());
     EXPECT_LE(late, early + early / 20) << "objects grew from " << early << " to " << late;
     RecordProperty("customers", static_cast<int>(watch.customersSpawned()));
+    RecordProperty("max_objects", static_cast<int>(watch.maxObjects()));
+}
+
+TEST_F(CafeSoak, TheFullyBoughtCafePlayedByTheScriptedPlayerHoldsEveryInvariant) {
+    Start();
+    r().Step();
+    ScriptedPlayer player(r());
+    support::SoakWatch watch(r());
+    while (player.played() < kPlayedSoakSeconds) {
+        player.Step();
+        watch.Frame();
+    }
+    const ScriptedPlayer::Tally& t = player.tally();
+    for (const std::string& fault : watch.faults())
+        ADD_FAILURE() << fault;
+    EXPECT_EQ(watch.faultCount(), 0u) << "doing " << player.Doing();
+    EXPECT_GT(watch.customersLeft(), 20);
+    // The money the player picked up came in by the credit path and the upgrades it bought went out
+    // by the debit path, so the wallet's book is tested both ways.
+    EXPECT_GT(watch.credited(), 1000.0);
+    EXPECT_GT(t.upgrades, 0);
+    EXPECT_GT(watch.debited(), 0.0);
+    EXPECT_GT(t.delivered + t.cleaned + t.binned + t.thieves + t.attended, 20);
+    // Nothing on screen kept the player from the café for long: an offer's advert was sat out and
+    // closed, and every other panel dealt with.
+    EXPECT_GT(t.adverts, 0);
+    EXPECT_LT(t.covered, 60) << "frames covered by a panel the player found no way past";
+    // With the piles picked up the café holds no more objects late than early.
+    const auto [early, late] = EarlyAndLate(watch.objectsPerMinute());
+    EXPECT_LE(late, early + early / 20) << "objects grew from " << early << " to " << late;
+    RecordProperty("credited", static_cast<int>(watch.credited()));
     RecordProperty("max_objects", static_cast<int>(watch.maxObjects()));
 }
 
