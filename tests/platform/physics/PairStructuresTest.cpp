@@ -54,6 +54,43 @@ TEST(ContactTable, FindsExactlyWhatWasInsertedAndNotErased) {
     EXPECT_EQ(seen, want);
 }
 
+TEST(ContactTable, EachRecordListsExactlyTheContactsItTakesPartIn) {
+    std::mt19937 rng(11);
+    constexpr uint32_t kRecords = 40;
+    ContactTable table;
+    std::map<uint64_t, std::pair<uint32_t, uint32_t>> reference; // key -> its two records
+    for (int i = 0; i < 20000; ++i) {
+        uint32_t x = rng() % kRecords, y = rng() % kRecords;
+        if (x == y) continue;
+        if (x > y) std::swap(x, y);
+        const uint64_t key = (static_cast<uint64_t>(x) << 32) | y;
+        if (reference.count(key) == 0) {
+            // Either side may be the one registered first.
+            const bool flip = rng() % 2;
+            table.Insert({key, nullptr, nullptr, 0, flip ? y : x, flip ? x : y});
+            reference[key] = {x, y};
+        } else if (rng() % 3 != 0) {
+            // Erasing moves the last contact into the gap, links and all.
+            table.Erase(key);
+            reference.erase(key);
+        }
+        if (i % 250 != 0) continue;
+        for (uint32_t r = 0; r < kRecords + 2; ++r) {
+            std::vector<uint64_t> listed;
+            for (uint32_t l = table.FirstOf(r); l != ContactTable::kEnd; l = table.NextOf(l)) {
+                const ContactTable::Contact& c = table.At(l);
+                ASSERT_EQ((l & 1) ? c.slotB : c.slotA, r) << "the link names the record's side";
+                listed.push_back(c.key);
+            }
+            std::sort(listed.begin(), listed.end());
+            std::vector<uint64_t> want;
+            for (const auto& [k, pair] : reference)
+                if (pair.first == r || pair.second == r) want.push_back(k);
+            ASSERT_EQ(listed, want) << "record " << r << " at " << i;
+        }
+    }
+}
+
 TEST(SpatialGrid, QueriesListEveryIntersectingIdOnceAsABruteForceScanWould) {
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> place(-30.0f, 30.0f);
