@@ -90,6 +90,7 @@ private:
     bool inConstruction_ = false;
     bool updates_ = true;     // has an Update of its own
     bool lateUpdates_ = true; // has a LateUpdate of its own
+    bool stays_ = true;       // has an OnTriggerStay of its own
     int order_ = 0;
     uint64_t seq_ = 0;
     std::vector<std::pair<std::string, std::function<void()>>> methods_;

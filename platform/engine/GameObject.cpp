@@ -13,11 +13,14 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-void GameObject::attach(std::unique_ptr<Component> c, std::type_index type, bool updates, bool lateUpdates) {
+void GameObject::attach(std::unique_ptr<Component> c, std::type_index type, bool updates, bool lateUpdates,
+                        bool stays) {
     Component* raw = c.get();
     raw->owner_ = this;
     raw->updates_ = updates;
     raw->lateUpdates_ = lateUpdates;
+    raw->stays_ = stays;
+    if (stays) ++stayHearers_;
     raw->order_ = scene_->executionOrderOf(type);
     raw->seq_ = scene_->nextSequence();
     components_.push_back(std::move(c));
@@ -102,7 +105,11 @@ void GameObject::runDestroyCallbacks() {
 }
 
 void GameObject::dropDeadComponents() {
-    std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+    std::erase_if(components_, [this](const std::unique_ptr<Component>& c) {
+        if (c->alive()) return false;
+        if (c->stays_) --stayHearers_;
+        return true;
+    });
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 class Scene;
 
@@ -26,6 +27,13 @@ template <class T> constexpr bool definesUpdate() {
 template <class T> constexpr bool definesLateUpdate() {
     if constexpr (requires { &T::LateUpdate; })
         return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    else
+        return true;
+}
+// Likewise for OnTriggerStay: a resting pair is only reported to objects that can hear it.
+template <class T> constexpr bool definesTriggerStay() {
+    if constexpr (requires { &T::OnTriggerStay; })
+        return !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
     else
         return true;
 }
@@ -53,7 +61,8 @@ public:
     template <class T, class... A> T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        attach(std::move(c), std::type_index(typeid(T)), definesUpdate<T>(), definesLateUpdate<T>());
+        attach(std::move(c), std::type_index(typeid(T)), definesUpdate<T>(), definesLateUpdate<T>(),
+               definesTriggerStay<T>());
         return raw;
     }
     template <class T> T* GetComponent() const;
@@ -64,12 +73,15 @@ public:
     // This object or its nearest ancestor that has one.
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether a component here has an OnTriggerStay of its own (one destroyed this frame still counts).
+    bool hearsTriggerStay() const { return stayHearers_ > 0; }
 
 private:
     friend class Transform;
     friend class Scene;
     friend class Component;
-    void attach(std::unique_ptr<Component> c, std::type_index type, bool updates, bool lateUpdates);
+    void attach(std::unique_ptr<Component> c, std::type_index type, bool updates, bool lateUpdates,
+                bool stays);
     void onParentChanged();
     void refreshHierarchy();
     void markDestroyed();
@@ -82,6 +94,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    uint32_t stayHearers_ = 0; // components with an OnTriggerStay of their own
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -49,33 +49,27 @@ void PhysicsWorld::Unregister(Collider* c) {
     c->registered_ = false;
     const uint32_t slot = c->slot_;
     const uint32_t listed = records_[slot].listed;
-    const uint32_t touching = records_[slot].touching;
     Collider* last = colliders_.back();
     colliders_[listed] = last;
     records_[last->slot_].listed = listed;
     colliders_.pop_back();
     grid_.Remove(slot);
     records_[slot].collider = nullptr;
-    records_[slot].touching = 0;
     freeRecords_.push_back(slot);
-    if (touching == 0) return;
+    if (contacts_.FirstOf(slot) == ContactTable::kEnd) return;
     // Drop its contacts first; exit callbacks may unregister more colliders.
     struct Ended {
         uint64_t key;
         Collider* other;
-        uint32_t slot;
     };
     std::vector<Ended> ended;
-    for (size_t i = 0; i < contacts_.size(); ++i) {
-        const ContactTable::Contact& k = contacts_[i];
-        if (k.slotA == slot) ended.push_back({k.key, k.b, k.slotB});
-        if (k.slotB == slot) ended.push_back({k.key, k.a, k.slotA});
+    for (uint32_t l = contacts_.FirstOf(slot); l != ContactTable::kEnd; l = contacts_.NextOf(l)) {
+        const ContactTable::Contact& k = contacts_.At(l);
+        ended.push_back({k.key, (l & 1) ? k.a : k.b});
     }
     std::sort(ended.begin(), ended.end(), [](const Ended& x, const Ended& y) { return x.key < y.key; });
-    for (const Ended& e : ended) {
+    for (const Ended& e : ended)
         contacts_.Erase(e.key);
-        --records_[e.slot].touching;
-    }
     for (const Ended& e : ended) {
         // Whoever is still active and alive hears that the contact ended.
         if (e.other->registered_ && e.other->alive()) dispatch(Kind::Exit, e.other, c);
@@ -130,7 +124,10 @@ bool sameValues(const Vector4& x, const Vector4& y) {
 
 void PhysicsWorld::refresh(uint32_t step) {
     const bool inStep = step == stamp_;
-    if (inStep) movers_.clear();
+    if (inStep) {
+        movers_.clear();
+        hearers_.clear();
+    }
     // Every collider is read each step, scattered over memory: ask for the ones a few places
     // ahead early, so the loop does not wait on each in turn.
     constexpr size_t ahead = 16;
@@ -164,11 +161,17 @@ void PhysicsWorld::refresh(uint32_t step) {
         }
         r.fresh = false;
         r.trigger = c->isTrigger;
+        r.hears = r.owner->hearsTriggerStay();
         r.center = c->center;
         r.dimensions = dims;
         if (inStep && r.moved == stamp_) movers_.push_back(static_cast<uint32_t>(i));
+        if (inStep && r.hears) hearers_.push_back(static_cast<uint32_t>(i));
     }
     seenClock_ = Transform::changeClock();
+}
+
+void PhysicsWorld::pushStay(const ContactTable::Contact& k) {
+    events_.push_back({Kind::Stay, k.a, k.b, k.key, records_[k.slotA].order, records_[k.slotB].order});
 }
 
 void PhysicsWorld::findPairs() {
@@ -192,27 +195,29 @@ void PhysicsWorld::findPairs() {
             const uint64_t key = keyOf(a.instance, b.instance);
             if (ContactTable::Contact* k = contacts_.Find(key)) {
                 k->stamp = stamp_;
-                events_.push_back({Kind::Stay, a.collider, b.collider, key, a.order, b.order});
+                if (a.hears || b.hears) pushStay(*k);
             } else {
                 contacts_.Insert({key, a.collider, b.collider, stamp_, mFirst ? m : o, mFirst ? o : m});
-                ++records_[m].touching;
-                ++records_[o].touching;
                 events_.push_back({Kind::Enter, a.collider, b.collider, key, a.order, b.order});
             }
         }
     }
-    for (size_t i = 0; i < contacts_.size(); ++i) {
-        ContactTable::Contact& k = contacts_[i];
-        if (k.stamp == stamp_) continue;
-        if (resting(k.slotA) && resting(k.slotB)) {
-            // Nothing moved, so they touch as they did.
-            k.stamp = stamp_;
-            events_.push_back(
-                {Kind::Stay, k.a, k.b, k.key, records_[k.slotA].order, records_[k.slotB].order});
-        } else {
-            --records_[k.slotA].touching;
-            --records_[k.slotB].touching;
+    // Only a pair with a side that moved can have come apart.
+    for (uint32_t m : movers_) {
+        for (uint32_t l = contacts_.FirstOf(m); l != ContactTable::kEnd; l = contacts_.NextOf(l)) {
+            ContactTable::Contact& k = contacts_.At(l);
+            if (k.stamp == stamp_) continue;
+            k.stamp = stamp_; // once, though both sides moved
             exits_.push_back({Kind::Exit, k.a, k.b, k.key, k.key, 0});
+        }
+    }
+    // Resting pairs touch as they did; they are told so only where someone listens.
+    for (uint32_t h : hearers_) {
+        for (uint32_t l = contacts_.FirstOf(h); l != ContactTable::kEnd; l = contacts_.NextOf(l)) {
+            ContactTable::Contact& k = contacts_.At(l);
+            if (k.stamp == stamp_ || !resting(k.slotA) || !resting(k.slotB)) continue;
+            k.stamp = stamp_;
+            pushStay(k);
         }
     }
     for (const Pending& e : exits_)

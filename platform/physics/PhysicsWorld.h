@@ -4,9 +4,12 @@
 // Each step only colliders that moved (their transform, sizes or trigger flag changed since the
 // last step, or they are new) look for partners, and only among those sharing a grid cell with
 // them; shapes are remade only for what moved. A touching pair of which neither side moved keeps
-// touching without a test and hears stay like any other. Contacts are reported in the order their
-// colliders registered (the earlier side first, pairs by their earlier side, then their later),
-// and exits after them, so the same run reports the same way every time.
+// touching without a test, and only a pair that moved can end, so a step looks at the movers'
+// contacts and at the contacts of objects that have an OnTriggerStay, never at all of them: piles
+// resting on each other cost nothing. Stay is reported only where some component on either side
+// has an OnTriggerStay. Contacts are reported in the order their colliders registered (the earlier
+// side first, pairs by their earlier side, then their later), and exits after them, so the same
+// run reports the same way every time.
 #include "platform/engine/SceneSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTable.h"
@@ -49,9 +52,9 @@ private:
         uint32_t instance = 0; // the collider's instance id
         uint32_t moved = 0;    // the step it last moved in
         uint32_t listed = 0;   // its place in colliders_
-        uint32_t touching = 0; // contacts it has
         bool fresh = true;
         bool trigger = false;
+        bool hears = false; // its object has an OnTriggerStay
         Vector3 center{0};
         Vector4 dimensions{0};
     };
@@ -68,6 +71,7 @@ private:
     void refresh(uint32_t step);
     void findPairs();
     bool resting(uint32_t slot) const { return records_[slot].moved != stamp_; }
+    void pushStay(const ContactTable::Contact& k);
 
     std::vector<Collider*> colliders_;
     std::vector<Record> records_;
@@ -77,6 +81,7 @@ private:
     SpatialGrid grid_;
     ContactTable contacts_;
     std::vector<uint32_t> movers_;
+    std::vector<uint32_t> hearers_; // records whose object has an OnTriggerStay
     std::vector<uint32_t> nearby_;
     std::vector<Pending> events_;
     std::vector<Pending> exits_;
