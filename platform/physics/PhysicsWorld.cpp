@@ -47,6 +47,7 @@ void PhysicsWorld::Register(Collider* c) {
 void PhysicsWorld::Unregister(Collider* c) {
     if (!c->registered_) return;
     c->registered_ = false;
+    ++unregisters_;
     const uint32_t slot = c->slot_;
     const uint32_t listed = records_[slot].listed;
     Collider* last = colliders_.back();
@@ -139,6 +140,7 @@ void PhysicsWorld::refresh(uint32_t step) {
                 __builtin_prefetch(next.collider);
                 __builtin_prefetch(reinterpret_cast<const char*>(next.collider) + 64);
                 __builtin_prefetch(next.transform);
+                __builtin_prefetch(next.owner);
             }
         }
         Record& r = records_[i];
@@ -237,10 +239,12 @@ void PhysicsWorld::Step(float dt) {
     ++stamp_;
     refresh(stamp_);
     findPairs();
-    // Callbacks may destroy or deactivate either side: check before each delivery.
-    auto touching = [this](const Pending& ev) {
+    // Callbacks may destroy or deactivate either side: check before each delivery. Once the pairs
+    // are found only Unregister drops contacts, so while none ran every contact found still holds.
+    const uint64_t unregistered = unregisters_;
+    auto touching = [this, unregistered](const Pending& ev) {
         if (!ev.a->registered_ || !ev.b->registered_) return false;
-        return contacts_.Contains(ev.key);
+        return unregisters_ == unregistered || contacts_.Contains(ev.key);
     };
     for (size_t e = 0; e < events_.size(); ++e) {
         Pending ev = events_[e];

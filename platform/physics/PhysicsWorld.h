@@ -88,6 +88,7 @@ private:
     uint64_t nextOrder_ = 0;
     uint64_t seenClock_ = 0; // the transform clock at the last refresh
     uint32_t stamp_ = 0;     // steps so far
+    uint64_t unregisters_ = 0;
 };
 
 } // namespace engine

@@ -42,6 +42,19 @@ struct Quiet : Component {
     void OnTriggerEnter(Collider&) override {}
 };
 
+// On its first stay with `from` it takes `bounced` off the stack and puts it back at once.
+struct Bouncer : Listener {
+    std::string from;
+    GameObject* bounced = nullptr;
+    void OnTriggerStay(Collider& other) override {
+        Listener::OnTriggerStay(other);
+        if (!bounced || other.gameObject().name() != from) return;
+        bounced->SetActive(false);
+        bounced->SetActive(true);
+        bounced = nullptr;
+    }
+};
+
 GameObject& makePile(Scene& s, const std::string& name, Vector3 at = Vector3(0)) {
     GameObject& o = s.CreateObject(name);
     o.transform().setPosition(at);
@@ -184,4 +197,27 @@ TEST(RestingTriggers, AMoverThroughAStackMeetsAndLeavesEveryPile) {
         // Overlapping while the centres are under a metre apart: 20 steps, the first an enter.
         EXPECT_EQ(l->stays[p->name()], 19) << p->name();
     }
+}
+
+TEST(RestingTriggers, AContactEndedByACallbackIsNotReportedLaterInTheSameStep) {
+    HeadlessRunner r;
+    Bouncer* bouncer = nullptr;
+    GameObject* p3 = nullptr;
+    r.Load([&](Scene& s) {
+        makePile(s, "p0");
+        bouncer = makePile(s, "p1").AddComponent<Bouncer>();
+        makePile(s, "p2");
+        p3 = &makePile(s, "p3");
+    });
+    r.Step(2, kStep);
+    heard.clear();
+    bouncer->from = "p0";
+    bouncer->bounced = p3;
+    r.Step(1, kStep);
+    // Back at once, p3 is a new contact: it begins again next step and stays after that.
+    EXPECT_EQ(heard, (std::vector<std::string>{"p1<p0", "p1<p2"}));
+    heard.clear();
+    r.Step(2, kStep);
+    EXPECT_EQ(heard, (std::vector<std::string>{"p1<p0", "p1<p2", "p1<p0", "p1<p2", "p1<p3"}));
+    EXPECT_EQ(p3->GetComponent<Pile>()->enters["p1"], 2);
 }
