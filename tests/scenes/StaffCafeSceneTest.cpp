@@ -103,8 +103,9 @@ private:
 
 TEST(StaffCafeScene, WithEveryEmployeeHiredTheCafeRunsByItselfForTenMinutes) {
     TempFolder folder;
-    SaveLibrary::current().setFolder(folder.path());
     HeadlessRunner r(11);
+    // The World's own save library, so its saves stay in this test's folder.
+    SaveLibrary::current().setFolder(folder.path());
     r.Load(
         [](Scene& s) {
             scenes::BuildGameScene(s);

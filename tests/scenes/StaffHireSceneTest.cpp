@@ -52,11 +52,12 @@ TEST(StaffHireScene, AnEmployeeWaitsInactiveUntilItsZoneIsBoughtAndIsHiredAgainA
                           {"ZoneKaryawanBersihBersih", false, false, true},
                           {"ZoneKaryawanKasir", false, false, false, true}};
     TempFolder folder;
-    SaveLibrary::current().setFolder(folder.path());
     for (const Case& k : cases) {
         SCOPED_TRACE(*k.bought ? k.bought : "nothing bought");
         Bought::zone = k.bought;
         HeadlessRunner r(1);
+        // Each World starts on the default save folder: this test's own comes after.
+        SaveLibrary::current().setFolder(folder.path());
         r.Load(
             [](Scene& s) {
                 scenes::BuildGameScene(s);
@@ -143,8 +144,8 @@ Box BoxOf(const Component& c) {
 
 TEST(StaffHireScene, EveryStaffZoneStandsOnTheFloorClearOfOtherZonesPadsQueuesAndPosts) {
     TempFolder folder;
-    SaveLibrary::current().setFolder(folder.path());
     HeadlessRunner r(1);
+    SaveLibrary::current().setFolder(folder.path());
     r.Load([](Scene& s) { scenes::BuildGameScene(s); }, "Game");
     r.Step();
     namespace cfg = scenes::game_config;
