@@ -6,6 +6,7 @@
 // destroy no object; and how busy the café was over the measured frames.
 #include "../tests/support/AllocationCounter.h"
 #include "../tests/support/FullCafe.h"
+#include "../tests/support/QuietFrames.h"
 #include "core/GameVariable.h"
 #include "scenes/game/GameScene.h"
 #include "simulation/Mainan.h"
@@ -128,22 +129,7 @@ void BM_CafeFrame(benchmark::State& state) {
     double total = 0;
     Busy busy;
     long samples = 0, frame = 0;
-    // The objects and components before and after each frame: a frame that leaves the list as it
-    // was, after one that did too, created and destroyed nothing (a frame files what the one before
-    // made in its update). Room made beforehand, so keeping the list allocates nothing.
-    std::vector<const Object*> before, after;
-    before.reserve(1 << 16);
-    after.reserve(1 << 16);
-    auto list = [&r](std::vector<const Object*>& out) {
-        out.clear();
-        for (const auto& o : r.scene().objects()) {
-            out.push_back(o.get());
-            for (const auto& c : o->components())
-                out.push_back(c.get());
-        }
-    };
-    list(before);
-    bool lastQuiet = false;
+    support::QuietFrames quietWatch(r.scene());
     for (auto _ : state) {
         const auto t0 = Clock::now();
         AllocationCounter::start();
@@ -152,14 +138,10 @@ void BM_CafeFrame(benchmark::State& state) {
         total += std::chrono::duration<double>(Clock::now() - t0).count();
         allocations += n;
         allocatingFrames += n > 0;
-        list(after);
-        const bool quiet = after == before;
-        if (quiet && lastQuiet) {
+        if (quietWatch.Frame()) {
             ++quietFrames;
             allocatingQuietFrames += n > 0;
         }
-        lastQuiet = quiet;
-        std::swap(before, after);
         if (++frame % 30 == 0) {
             const Busy b = BusyNow(r.scene());
             busy.queue += b.queue;

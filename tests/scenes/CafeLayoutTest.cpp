@@ -19,6 +19,7 @@
 #include "staff/KaryawanSecurity.h"
 #include "staff/KaryawanTisu.h"
 #include "staff/MalingSpawner.h"
+#include "support/FullCafe.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
@@ -40,15 +41,7 @@ namespace {
 // Every zone bought, every objective done, before anything starts: the whole café stands.
 class BuyEverything : public Component {
 public:
-    void Awake() override {
-        Scene& s = scene();
-        ObjektifMisi& misi = *s.FindObjectOfType<ObjektifMisi>(true);
-        for (size_t i = 0; i < misi.listObjektif->size(); ++i)
-            (*misi.listObjektif)[i] = true;
-        s.FindObjectOfType<LevelSistem>(true)->currentLevel = 20;
-        for (AktifasiKasir* zone : s.FindObjectsOfType<AktifasiKasir>(true))
-            zone->aktif = true;
-    }
+    void Awake() override { support::BuyEverything(scene(), 20); }
 };
 
 std::string Name(const GameObject& o) {

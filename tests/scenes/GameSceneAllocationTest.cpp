@@ -4,6 +4,7 @@
 #include "simulation/NpcPelanggan.h"
 #include "support/AllocationCounter.h"
 #include "support/FullCafe.h"
+#include "support/QuietFrames.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
@@ -49,33 +50,17 @@ TEST(GameSceneFrames, TheBusyCafeAllocatesOnlyInFramesThatCreateOrDestroy) {
         r.Run(150.0f);
         ASSERT_TRUE(GameVariable::Instance->KaryawanKasir) << "the cashier hired by its zone";
         ASSERT_GT(r.scene().FindObjectsOfType<NpcPelanggan>().size(), 3u);
-        std::vector<const engine::Object*> before, after;
-        before.reserve(1 << 15);
-        after.reserve(1 << 15);
-        const auto list = [&r](std::vector<const engine::Object*>& out) {
-            out.clear();
-            for (const auto& o : r.scene().objects()) {
-                out.push_back(o.get());
-                for (const auto& c : o->components())
-                    out.push_back(c.get());
-            }
-        };
-        list(before);
-        bool lastQuiet = false;
+        support::QuietFrames quietWatch(r.scene());
         int quiet = 0, allocatingQuiet = 0;
         // Short of the first cloud upload at 300 s, which builds its request.
         for (int frame = 0; frame < 120 * 60; ++frame) {
             engine::AllocationCounter::start();
             r.Step();
             const long n = engine::AllocationCounter::stop();
-            list(after);
-            const bool same = after == before;
-            if (same && lastQuiet) {
+            if (quietWatch.Frame()) {
                 ++quiet;
                 allocatingQuiet += n > 0 ? 1 : 0;
             }
-            lastQuiet = same;
-            std::swap(before, after);
         }
         EXPECT_GT(quiet, 5000);
         // What is left is one-off: a list reaching a new longest, an advert loaded, a log line. Churn

@@ -15,6 +15,7 @@
 #include "staff/KaryawanKopi.h"
 #include "staff/KaryawanSecurity.h"
 #include "staff/KaryawanTisu.h"
+#include "support/FullCafe.h"
 
 #include "platform/Engine.h"
 #include "platform/Headless.h"
@@ -49,12 +50,7 @@ class EverythingBought : public Component {
 public:
     void Awake() override {
         Scene& s = scene();
-        ObjektifMisi& misi = *s.FindObjectOfType<ObjektifMisi>(true);
-        for (size_t i = 0; i < misi.listObjektif->size(); ++i)
-            (*misi.listObjektif)[i] = true;
-        s.FindObjectOfType<LevelSistem>(true)->currentLevel = kLastStationLevel;
-        for (AktifasiKasir* zone : s.FindObjectsOfType<AktifasiKasir>(true))
-            zone->aktif = true;
+        support::BuyEverything(s, kLastStationLevel);
         for (UnitToilet* u : s.FindObjectsOfType<UnitToilet>(true))
             u->jumlahTisu = 0;
         for (UnitKasur* u : s.FindObjectsOfType<UnitKasur>(true))

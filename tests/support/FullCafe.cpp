@@ -58,6 +58,15 @@ void WriteFullCafeSave(const std::filesystem::path& folder, const PictureState& 
     SceneSaver::SaveAll(scene, SaveGame::kFile);
 }
 
+void BuyEverything(engine::Scene& scene, int level) {
+    ObjektifMisi& misi = *scene.FindObjectOfType<ObjektifMisi>(true);
+    for (size_t i = 0; i < misi.listObjektif->size(); ++i)
+        (*misi.listObjektif)[i] = true;
+    scene.FindObjectOfType<LevelSistem>(true)->currentLevel = level;
+    for (AktifasiKasir* zone : scene.FindObjectsOfType<AktifasiKasir>(true))
+        zone->aktif = true;
+}
+
 void HireCashierWithoutZone() {
     if (GameVariable::Instance) GameVariable::Instance->KaryawanKasir = true;
 }

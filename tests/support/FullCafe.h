@@ -6,7 +6,16 @@
 // through its own restore of bought zones and hires every employee.
 #include <filesystem>
 
+namespace engine {
+class Scene;
+}
+
 namespace support {
+
+// For a component's Awake that runs after the scene's own creation and before anything starts:
+// every objective done, the player at `level`, every build zone bought, as a save that did so would
+// leave them.
+void BuyEverything(engine::Scene& scene, int level);
 
 // What a picture of that café keeps beside it: the money the player has left and the camera
 // distance chosen in the settings (0 keeps the game's default).
