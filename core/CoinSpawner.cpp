@@ -76,7 +76,11 @@ void CoinSpawner::SpawnVFxCoin() {
     }
     fxCount = 1;
     if (!templateAnimasiBaru || !spawnPoint) return;
-    const Vector3 offset(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f));
+    // Drawn x, y, z in turn: the order of a call's arguments is the compiler's choice.
+    const float x = Random::Range(-0.5f, 0.5f);
+    const float y = Random::Range(-0.5f, 0.5f);
+    const float z = Random::Range(-0.5f, 0.5f);
+    const Vector3 offset(x, y, z);
     GameObject& sparkle = Instantiate(templateAnimasiBaru, spawnPoint->transform().position() + offset,
                                       Quat::Identity(), &transform());
     StartCoroutine(DestroyLater(&sparkle, 0.5f));
