@@ -39,7 +39,7 @@ using namespace engine;
 
 inline const Vector3 kOutside(30, 0, 0);
 
-struct StationSpec {
+struct StationSetup {
     std::string name = "PC";
     Mainan::TipeMainan type = Mainan::TipeMainan::Pc;
     bool pcZero = false;
@@ -129,21 +129,21 @@ protected:
 
     // A station object with its volume, parts, bars, seat and trash area. Its komponen list is one
     // of the test's own unless a level table is to give it (ownKomponen false).
-    Station& MakeStation(Scene& s, const StationSpec& spec, bool ownKomponen = true) {
+    Station& MakeStation(Scene& s, const StationSetup& setup, bool ownKomponen = true) {
         auto st = std::make_unique<Station>();
-        GameObject& o = s.CreateObject(spec.name, spec.parent ? &spec.parent->transform() : nullptr);
+        GameObject& o = s.CreateObject(setup.name, setup.parent ? &setup.parent->transform() : nullptr);
         o.setTag("Mainan");
-        o.transform().setPosition(spec.at);
+        o.transform().setPosition(setup.at);
         auto* volume = o.AddComponent<BoxCollider>();
         volume->isTrigger = true;
         volume->size = Vector3(3, 2, 3);
         volume->center = Vector3(0, 1, 0);
         Mainan* m = o.AddComponent<Mainan>();
-        m->thisTipeMainan = spec.type;
-        m->pcZero = spec.pcZero;
-        m->waktuBermain = spec.waktuBermain;
-        for (size_t i = 0; i < spec.parts.size(); ++i) {
-            GameObject& part = s.CreateObject(spec.parts[i], &o.transform());
+        m->thisTipeMainan = setup.type;
+        m->pcZero = setup.pcZero;
+        m->waktuBermain = setup.waktuBermain;
+        for (size_t i = 0; i < setup.parts.size(); ++i) {
+            GameObject& part = s.CreateObject(setup.parts[i], &o.transform());
             part.transform().setLocalPosition(Vector3(static_cast<float>(i) - 1.0f, 0.5f, -1));
             part.transform().setLocalEulerAngles(Vector3(0, 30.0f * static_cast<float>(i), 0));
             st->parts.push_back(&part);

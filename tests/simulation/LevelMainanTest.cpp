@@ -29,13 +29,13 @@ protected:
                 zone->textPrice = s.CreateObject("TextPrice", &marker.transform()).AddComponent<Text>();
                 zone->progressPrice = s.CreateObject("Fill", &marker.transform()).AddComponent<Image>();
 
-                StationSpec spec;
-                spec.parent = &zoneObj;
-                spec.parts.clear();
+                StationSetup setup;
+                setup.parent = &zoneObj;
+                setup.parts.clear();
                 for (int e = 0; e < kEntries; ++e)
                     for (const char* part : {"kursi", "meja", "layar"})
-                        spec.parts.push_back(std::string(part) + std::to_string(e + 1));
-                st = &MakeStation(s, spec, false);
+                        setup.parts.push_back(std::string(part) + std::to_string(e + 1));
+                st = &MakeStation(s, setup, false);
                 zone->buildObj = st->object;
                 lm = st->object->AddComponent<LevelMainan>();
                 for (int e = 0; e < kEntries; ++e) {

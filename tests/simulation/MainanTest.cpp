@@ -10,8 +10,8 @@ namespace {
 // One station with every event written down as it is raised.
 class Stations : public Cafe {
 protected:
-    void LoadStation(const StationSpec& spec = {}, bool withSave = false) {
-        Load([this, spec](Scene& s) { st = &MakeStation(s, spec); }, withSave);
+    void LoadStation(const StationSetup& setup = {}, bool withSave = false) {
+        Load([this, setup](Scene& s) { st = &MakeStation(s, setup); }, withSave);
         Listen();
     }
     void Listen() {
@@ -161,9 +161,9 @@ TEST_F(Stations, EachNeedOfTheSeatedCustomerHoldsThePlayUntilItIsDealtWith) {
 TEST_F(Stations, AnArcadeIsFreeAtItsLastTrashItemWithSoundAndBurstOnlyForThePlayer) {
     for (const bool byPlayer : {true, false}) {
         SCOPED_TRACE(byPlayer ? "player" : "cleaner");
-        StationSpec spec;
-        spec.type = Mainan::TipeMainan::Arcade;
-        LoadStation(spec);
+        StationSetup setup;
+        setup.type = Mainan::TipeMainan::Arcade;
+        LoadStation(setup);
         const std::vector<Quaternion> before = Rotations();
         PlayThrough(*st, "abcd1234");
         EXPECT_FALSE(m().brantakan);
@@ -294,9 +294,9 @@ TEST_F(Stations, StandingTimeTowardsTheMessStaysWhenEverybodyLeavesAndAddsUpForT
 }
 
 TEST_F(Stations, TheTutorialStationShowsAndCompletesItsObjectivesOnlyOnceAcrossARestart) {
-    StationSpec spec;
-    spec.pcZero = true;
-    LoadStation(spec, true);
+    StationSetup setup;
+    setup.pcZero = true;
+    LoadStation(setup, true);
     Serve(*st, "abcd1234");
     ASSERT_TRUE(r().RunUntil([&] { return m().kotor; }, 20.0f));
     EXPECT_TRUE(m().firstPlay);
@@ -315,7 +315,7 @@ TEST_F(Stations, TheTutorialStationShowsAndCompletesItsObjectivesOnlyOnceAcrossA
     EXPECT_FALSE(misi->IsInvoking("SetObjektif"));
 
     saveGame->Save();
-    LoadStation(spec, true);
+    LoadStation(setup, true);
     EXPECT_TRUE(m().firstPlay);
     EXPECT_TRUE(m().firstClean);
     (*misi->listObjektif)[3] = false;
@@ -328,9 +328,9 @@ TEST_F(Stations, TheTutorialStationShowsAndCompletesItsObjectivesOnlyOnceAcrossA
 }
 
 TEST_F(Stations, ACustomerReservedWhileAFreedArcadeStillCountsItsPlayIsServedAfterIt) {
-    StationSpec spec;
-    spec.type = Mainan::TipeMainan::Arcade;
-    LoadStation(spec);
+    StationSetup setup;
+    setup.type = Mainan::TipeMainan::Arcade;
+    LoadStation(setup);
     PlayThrough(*st, "abcd1234");
     CleanerTakesAll();
     ASSERT_EQ(count("OnFinish"), 1);
@@ -346,9 +346,9 @@ TEST_F(Stations, ACustomerReservedWhileAFreedArcadeStillCountsItsPlayIsServedAft
 }
 
 TEST_F(Stations, AShortPartsListIsReportedAndFilledUpSoTheStationStillWorks) {
-    StationSpec spec;
-    spec.parts = {"kursi"};
-    LoadStation(spec);
+    StationSetup setup;
+    setup.parts = {"kursi"};
+    LoadStation(setup);
     EXPECT_TRUE(r().log().Contains("Mainan PC: komponen has 1 parts, needs 3", LogLevel::Error));
     ASSERT_EQ(m().komponen->size(), Mainan::kMinKomponen);
     EXPECT_EQ((*m().komponen)[0].get(), st->parts[0]);
@@ -363,10 +363,10 @@ TEST_F(Stations, WithoutTrashTemplatesAPlayLeavesNoTrashAndTheStationGoesOn) {
     for (const auto type : {Mainan::TipeMainan::Pc, Mainan::TipeMainan::Arcade}) {
         const bool arcade = type == Mainan::TipeMainan::Arcade;
         SCOPED_TRACE(arcade ? "arcade" : "pc");
-        StationSpec spec;
-        spec.type = type;
+        StationSetup setup;
+        setup.type = type;
         Load([&](Scene& s) {
-            st = &MakeStation(s, spec);
+            st = &MakeStation(s, setup);
             trash->trashListTemplate.clear();
         });
         Listen();

@@ -31,7 +31,7 @@ struct Room {
     std::vector<Unit*> units;
 };
 
-struct RoomSpec {
+struct RoomSetup {
     Kind kind = Kind::Toilet;
     int units = 1;
     int stock = 3;
@@ -42,27 +42,27 @@ struct RoomSpec {
 
 class Queues : public Facility {
 protected:
-    Room MakeRoom(Scene& s, const RoomSpec& spec) {
+    Room MakeRoom(Scene& s, const RoomSetup& setup) {
         Room room;
-        GameObject& o = s.CreateObject(std::string("Manager ") + KindName(spec.kind));
-        o.transform().setPosition(spec.head);
+        GameObject& o = s.CreateObject(std::string("Manager ") + KindName(setup.kind));
+        o.transform().setPosition(setup.head);
         auto* volume = o.AddComponent<BoxCollider>();
         volume->isTrigger = true;
         volume->size = Vector3(1.5f, 2, 1.5f);
         volume->center = Vector3(0, 1, 0);
         room.object = &o;
-        for (int i = 0; i < spec.slots; ++i)
+        for (int i = 0; i < setup.slots; ++i)
             room.slots.push_back(
-                &cafe_test::Place(s, "Antri", spec.head + Vector3(0, 0, kSlotGap * static_cast<float>(i))));
-        for (int i = 0; i < spec.coinSlots; ++i)
+                &cafe_test::Place(s, "Antri", setup.head + Vector3(0, 0, kSlotGap * static_cast<float>(i))));
+        for (int i = 0; i < setup.coinSlots; ++i)
             room.coinSlots.push_back(
-                &cafe_test::Place(s, "Coin", spec.head + Vector3(-3, 0, 0.6f * static_cast<float>(i))));
-        for (int i = 0; i < spec.units; ++i) {
-            const Vector3 at = spec.head + Vector3(6, 0, 4.0f * static_cast<float>(i) - 2);
-            const std::string name = std::string(KindName(spec.kind)) + " " + std::to_string(i);
-            room.units.push_back(&MakeUnit(s, spec.kind, at, spec.stock, name.c_str()));
+                &cafe_test::Place(s, "Coin", setup.head + Vector3(-3, 0, 0.6f * static_cast<float>(i))));
+        for (int i = 0; i < setup.units; ++i) {
+            const Vector3 at = setup.head + Vector3(6, 0, 4.0f * static_cast<float>(i) - 2);
+            const std::string name = std::string(KindName(setup.kind)) + " " + std::to_string(i);
+            room.units.push_back(&MakeUnit(s, setup.kind, at, setup.stock, name.c_str()));
         }
-        switch (spec.kind) {
+        switch (setup.kind) {
         case Kind::Toilet: {
             auto* m = o.AddComponent<ToiletManager>();
             for (Unit* u : room.units)
@@ -92,8 +92,8 @@ protected:
         return room;
     }
 
-    void LoadRoom(const RoomSpec& spec = {}) {
-        Load([&](Scene& s) { room = MakeRoom(s, spec); });
+    void LoadRoom(const RoomSetup& setup = {}) {
+        Load([&](Scene& s) { room = MakeRoom(s, setup); });
         gv->chancePelangganDropCoin = 0;
     }
 
@@ -148,10 +148,10 @@ TEST_F(Queues, AfterAPlayTheCustomerIsOfferedToTheDrawnKindWhenTheCafeOwnsIt) {
         ManagerAksi* aksi = nullptr;
         Load([&](Scene& s) {
             for (Kind kind : {Kind::Toilet, Kind::Kasur, Kind::MesinCapit}) {
-                RoomSpec spec;
-                spec.kind = kind;
-                spec.head = Vector3(-12 + 12 * static_cast<float>(static_cast<int>(kind)), 0, -6);
-                rooms[static_cast<int>(kind)] = MakeRoom(s, spec);
+                RoomSetup setup;
+                setup.kind = kind;
+                setup.head = Vector3(-12 + 12 * static_cast<float>(static_cast<int>(kind)), 0, -6);
+                rooms[static_cast<int>(kind)] = MakeRoom(s, setup);
             }
             station = s.CreateObject("Station").AddComponent<Mainan>();
             gv->allMainan.emplace_back(station);
@@ -205,11 +205,11 @@ TEST_F(Queues, EachKindRollsTheCustomersOwnChanceOnceAndARefusedCustomerGoesHome
     };
     for (const Roll& row : table) {
         SCOPED_TRACE(testing::Message() << KindName(row.kind) << " at " << row.chance);
-        RoomSpec spec;
-        spec.kind = row.kind;
+        RoomSetup setup;
+        setup.kind = row.kind;
         ManagerAksi* aksi = nullptr;
         Load([&](Scene& s) {
-            room = MakeRoom(s, spec);
+            room = MakeRoom(s, setup);
             aksi = s.CreateObject("ManagerAksi").AddComponent<ManagerAksi>();
             aksi->toiletManager = dynamic_cast<ToiletManager*>(room.manager);
             aksi->restRoomManager = dynamic_cast<RestRoomManager*>(room.manager);

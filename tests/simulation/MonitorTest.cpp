@@ -13,9 +13,9 @@ class Screens : public Cafe {
 protected:
     void LoadScreen(std::vector<std::string> pictures) {
         Load([this, pictures](Scene& s) {
-            StationSpec spec;
-            spec.waktuBermain = 5;
-            st = &MakeStation(s, spec);
+            StationSetup setup;
+            setup.waktuBermain = 5;
+            st = &MakeStation(s, setup);
             GameObject& screen = s.CreateObject("Monitor", &st->parts[2]->transform());
             monitor = screen.AddComponent<Monitor>();
             GameObject& picture = s.CreateObject("Gambar", &screen.transform());

@@ -33,7 +33,7 @@ class Trash : public Cafe {
 protected:
     void LoadBin() {
         Load([this](Scene& s) {
-            st = &MakeStation(s, StationSpec{});
+            st = &MakeStation(s, StationSetup{});
             GameObject& o = s.CreateObject("TempatSampah");
             o.transform().setPosition(kBin);
             auto* volume = o.AddComponent<BoxCollider>();

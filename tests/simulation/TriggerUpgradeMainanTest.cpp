@@ -32,12 +32,12 @@ protected:
     void LoadPad(const PadSetup& p) {
         Load(
             [this, p](Scene& s) {
-                StationSpec spec;
-                spec.parts.clear();
+                StationSetup setup;
+                setup.parts.clear();
                 for (int e = 0; e < kEntries; ++e)
                     for (const char* part : {"kursi", "meja", "layar"})
-                        spec.parts.push_back(std::string(part) + std::to_string(e + 1));
-                st = &MakeStation(s, spec, false);
+                        setup.parts.push_back(std::string(part) + std::to_string(e + 1));
+                st = &MakeStation(s, setup, false);
                 lm = st->object->AddComponent<LevelMainan>();
                 lm->currentLevel = p.currentLevel;
                 lm->currentIndex = p.currentIndex;
@@ -264,11 +264,11 @@ protected:
                 GameObject& zoneObj = s.CreateObject("Zone" + std::to_string(i));
                 AktifasiKasir* zone = zoneObj.AddComponent<AktifasiKasir>();
                 zone->gameVariable = gv;
-                StationSpec spec;
-                spec.name = "Station" + std::to_string(i);
-                spec.parent = &zoneObj;
-                spec.at = Vector3(4.0f * static_cast<float>(i), 0, 0);
-                Station& st = MakeStation(s, spec, false);
+                StationSetup setup;
+                setup.name = "Station" + std::to_string(i);
+                setup.parent = &zoneObj;
+                setup.at = Vector3(4.0f * static_cast<float>(i), 0, 0);
+                Station& st = MakeStation(s, setup, false);
                 zone->buildObj = st.object;
                 LevelMainan* lm = st.object->AddComponent<LevelMainan>();
                 for (int e = 0; e < kEntries; ++e) {
