@@ -92,17 +92,10 @@ void SetUpCafe() {
     std::string pattern = (std::filesystem::temp_directory_path() / "bench-cafe-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     gFolder = pattern;
-    // Saved every 30 s, as a player has it.
-    if (std::FILE* f = std::fopen((gFolder / "settings.json").c_str(), "wb")) {
-        std::fputs(R"({"save": {"repeat": true}})", f);
-        std::fclose(f);
-    }
-    Settings::setPath(gFolder / "settings.json");
-    support::WriteFullCafeSave(gFolder);
+    support::PrepareFullCafe(gFolder);
     gRunner = std::make_unique<HeadlessRunner>();
     SaveLibrary::current().setFolder(gFolder);
     gRunner->Load(BuildCafe, "Game");
-    support::HireCashierWithoutZone();
     Scene& s = gRunner->scene();
     // Thieves keep coming, so one is in most of the time.
     for (MalingSpawner* thieves : s.FindObjectsOfType<MalingSpawner>(true)) {

@@ -49,15 +49,7 @@ int main(int argc, char** argv) {
     std::string pattern = (std::filesystem::temp_directory_path() / "bench-soak-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 2;
     const std::filesystem::path folder = pattern;
-    {
-        std::FILE* f = std::fopen((folder / "settings.json").c_str(), "wb");
-        if (f) {
-            std::fputs(R"({"save": {"repeat": true}})", f);
-            std::fclose(f);
-        }
-    }
-    Settings::setPath(folder / "settings.json");
-    support::WriteFullCafeSave(folder);
+    support::PrepareFullCafe(folder);
 
     int status = 0;
     {
@@ -66,7 +58,6 @@ int main(int argc, char** argv) {
         scenes::AddScenesToBuild(runner.world().scenes());
         runner.Load(scenes::kGameScene);
         runner.Step();
-        support::HireCashierWithoutZone();
         std::unique_ptr<ScriptedPlayer> player;
         if (withPlayer) player = std::make_unique<ScriptedPlayer>(runner);
         support::SoakWatch watch(runner);

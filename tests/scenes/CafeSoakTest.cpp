@@ -48,10 +48,7 @@ std::pair<size_t, size_t> EarlyAndLate(const std::vector<size_t>& perMinute) {
 class CafeSoak : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Saved every 30 s as a player has it, so the saves run through the soak too.
-        folder.write("settings.json", R"({"save": {"repeat": true}})");
-        Settings::setPath(folder / "settings.json");
-        support::WriteFullCafeSave(folder.path());
+        support::PrepareFullCafe(folder.path());
         fixture = folder.read(std::string(SaveGame::kFile));
     }
     void TearDown() override {
@@ -65,7 +62,6 @@ protected:
         SaveLibrary::current().setFolder(folder.path());
         scenes::AddScenesToBuild(runner->world().scenes());
         runner->Load(scenes::kGameScene);
-        support::HireCashierWithoutZone();
     }
     HeadlessRunner& r() { return *runner; }
     std::string SaveNow() {

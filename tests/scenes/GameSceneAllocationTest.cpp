@@ -38,8 +38,7 @@ TEST(GameSceneFrames, WalkingThroughTheCafeAllocatesNothingOnceWarm) {
 // one-off; the frames that do create or destroy may.
 TEST(GameSceneFrames, TheBusyCafeAllocatesOnlyInFramesThatCreateOrDestroy) {
     TempFolder folder;
-    engine::Settings::setPath(folder / "settings.json");
-    support::WriteFullCafeSave(folder.path());
+    support::PrepareFullCafe(folder.path());
     {
         engine::HeadlessRunner r;
         // The runner starts on a save folder of its own.

@@ -14,6 +14,9 @@
 #include "platform/Engine.h"
 #include "platform/Headless.h"
 #include "platform/Save.h"
+#include "platform/Settings.h"
+
+#include <cstdio>
 
 namespace support {
 
@@ -67,8 +70,14 @@ void BuyEverything(engine::Scene& scene, int level) {
         zone->aktif = true;
 }
 
-void HireCashierWithoutZone() {
-    if (GameVariable::Instance) GameVariable::Instance->KaryawanKasir = true;
+void PrepareFullCafe(const std::filesystem::path& folder) {
+    using namespace engine;
+    if (std::FILE* f = std::fopen((folder / "settings.json").c_str(), "wb")) {
+        std::fputs(R"({"save": {"repeat": true}})", f);
+        std::fclose(f);
+    }
+    Settings::setPath(folder / "settings.json");
+    WriteFullCafeSave(folder);
 }
 
 } // namespace support

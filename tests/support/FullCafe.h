@@ -28,7 +28,8 @@ struct PictureState {
 // Writes the game scene's save file into `folder`.
 void WriteFullCafeSave(const std::filesystem::path& folder, const PictureState& picture = {});
 
-// Until the cashier's hire zone is in the scene, its flag is set as that zone's event would.
-void HireCashierWithoutZone();
+// A folder to run that café from: its save, and a settings file (read from now on) that saves every
+// 30 s as a player has it, so the saves run through the run too.
+void PrepareFullCafe(const std::filesystem::path& folder);
 
 } // namespace support
